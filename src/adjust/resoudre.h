@@ -1,0 +1,22 @@
+// The resolution driver: measures the known points, numbers the unknown ones,
+// runs the algorithm named by ALGO and copies the estimates back.
+#pragma once
+
+#include "survey/tables.h"
+
+extern coord estim[MAXPOINTS];  // entry k: estimate of the point whose ninc is k
+extern int npt;                 // number of points being solved
+extern int n;                   // number of known points
+extern double dmoy;             // mean distance of the known points from C (1.0 when 0)
+extern double xmin, xmax, ymin, ymax, xspan, yspan, xscale, yscale;
+
+// Resolution of every unknown point; flag 1 also prints and draws the results.
+void resoudre(int flag);
+
+// Centre, extent, plot scale and mean distance of the known points; draws them.
+void init_resoudre();
+
+// Runs the algorithm named by algo on estim[0 .. npt-1].
+void resol();
+
+void reset_resoudre();

@@ -1,0 +1,4 @@
+#pragma once
+
+// The help text, on standard output only.
+void aide();

@@ -1,0 +1,135 @@
+#include "commands/dispatch.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "adjust/calculer.h"
+#include "commands/aide.h"
+#include "commands/interp.h"
+#include "commands/settings.h"
+#include "edition.h"
+#include "files/canevas.h"
+#include "files/obsfile.h"
+#include "graphw/graphw.h"
+#include "survey/align.h"
+#include "survey/chemin.h"
+#include "survey/saisie.h"
+#include "survey/station.h"
+
+// One setting: its keyword, then either a double or the int VARSIM or the text ALGO.
+struct reglage {
+    const char* nom;
+    double* d;
+    int* i;
+    char* texte;
+};
+
+static const reglage reglages[] = {
+    {"H", &h, nullptr, nullptr},
+    {"CL", &CL, nullptr, nullptr},
+    {"COEF", &coef, nullptr, nullptr},
+    {"EPS", &eps, nullptr, nullptr},
+    {"TX", &Tx, nullptr, nullptr},
+    {"PAIRES", &paires, nullptr, nullptr},
+    {"SIGMAD", &sigmad, nullptr, nullptr},
+    {"SIGMAD1", &sigmad1, nullptr, nullptr},
+    {"SIGMAANGLE", &sigmaangle, nullptr, nullptr},
+    {"ESTOP", &eqstop, nullptr, nullptr},
+    {"ECARTSTOP", &ecartstop, nullptr, nullptr},
+    {"DEPLINIT", &deplinit, nullptr, nullptr},
+    {"VARSIM", nullptr, &flag_varsimul, nullptr},
+    {"ECHELLE", &echelle, nullptr, nullptr},
+    {"VITESSEDG", &vitessedg, nullptr, nullptr},
+    {"ALGO", nullptr, nullptr, algo},
+};
+
+// A setting looks only at val: '?' first shows it, anything else sets it.
+static void regle(const reglage& r, const commande& c) {
+    if (c.val[0] == '?') {
+        if (r.d)
+            affiche("%s=%lf\n", r.nom, *r.d);
+        else if (r.i)
+            affiche("%s=%d\n", r.nom, *r.i);
+        else
+            affiche("%s=%s\n", r.nom, r.texte);
+        return;
+    }
+    if (r.d)
+        *r.d = strtod(c.val, nullptr);
+    else if (r.i)
+        *r.i = (int)strtol(c.val, nullptr, 10);
+    else
+        snprintf(r.texte, MAXALGO, "%s", c.val);
+}
+
+// The command branches, in the order in which the names are compared.
+struct branche {
+    const char* nom;
+    double (*f)(commande&);
+    bool nouvelle_seulement;  // absent from the earlier edition
+};
+
+template <void (*F)(commande&)>
+static double sans_valeur(commande& c) {
+    F(c);
+    return 0;
+}
+
+static void cmd_lire(commande& c) { lire(c.args[0]); }
+static void cmd_ecrire(commande& c) { ecrire(c.args[0]); }
+static void cmd_lirecan(commande& c) { lirecan(c.args[0]); }
+static void cmd_lireobs(commande& c) { lireobs(c.args[0]); }
+static void cmd_ecrirecan(commande& c) {
+    if (!fichier_occupe(c.args[0])) ecrirecan(c.args[0]);
+}
+static void cmd_ecrireobs(commande& c) {
+    if (!fichier_occupe(c.args[0])) ecrireobs(c.args[0]);
+}
+static void cmd_ecriredessin(commande& c) {
+    if (!fichier_occupe(c.args[0])) ecriredessin(c.args[0]);
+}
+
+static const branche branches[] = {
+    {"X", sans_valeur<cmd_x>, false},
+    {"Y", sans_valeur<cmd_y>, false},
+    {"Z", sans_valeur<cmd_z>, false},
+    {"D", sans_valeur<cmd_d>, false},
+    {"DILZ", sans_valeur<cmd_dilz>, false},
+    {"ANGLE", sans_valeur<cmd_angle>, false},
+    {"ANGLE1", sans_valeur<cmd_angle1>, false},
+    {"G", sans_valeur<cmd_g>, false},
+    {"V0NP", cmd_v0np, false},
+    {"V0", cmd_v0, false},
+    {"V0C", cmd_v0, false},
+    {"ALIGN", sans_valeur<cmd_align>, false},
+    {"CHEMIN", sans_valeur<cmd_chemin>, false},
+    // the settings come here, then:
+    {"CALCULER", sans_valeur<cmd_calculer>, false},
+    {"CSPI", sans_valeur<cmd_cspi>, true},
+    {"CSIP1", sans_valeur<cmd_csip1>, true},
+    {"CSIP", sans_valeur<cmd_csip>, true},
+    {"LIRE", sans_valeur<cmd_lire>, false},
+    {"ECRIRE", sans_valeur<cmd_ecrire>, false},
+    {"LIRECAN", sans_valeur<cmd_lirecan>, false},
+    {"LIREOBS", sans_valeur<cmd_lireobs>, false},
+    {"ECRIRECAN", sans_valeur<cmd_ecrirecan>, false},
+    {"ECRIREOBS", sans_valeur<cmd_ecrireobs>, false},
+    {"ECRIREDESSIN", sans_valeur<cmd_ecriredessin>, false},
+};
+
+double traiter(commande* c) {
+    // Every name is distinct, so the settings may be looked up apart from the
+    // branches without changing which one runs.
+    for (const reglage& r : reglages)
+        if (strcmp(c->nom, r.nom) == 0) {
+            regle(r, *c);
+            return 0;
+        }
+    for (const branche& b : branches) {
+        if (b.nouvelle_seulement && ancienne) continue;
+        if (strcmp(c->nom, b.nom) == 0) return b.f(*c);
+    }
+    if (c->nom[0]) aide();
+    return 0;
+}

@@ -1,0 +1,8 @@
+// The dispatcher: runs the branch that owns a command name.
+#pragma once
+
+#include "commands/parser.h"
+
+// Runs the command; returns the orientation for V0, V0C and V0NP, and a value
+// of no meaning for every other command.
+double traiter(commande* c);

@@ -1,0 +1,169 @@
+#include "commands/interp.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "adjust/resoudre.h"
+#include "commands/aide.h"
+#include "commands/dispatch.h"
+#include "commands/parser.h"
+#include "commands/rapports.h"
+#include "commands/settings.h"
+#include "edition.h"
+#include "graphw/graphw.h"
+#include "survey/tables.h"
+
+FILE* source = nullptr;
+
+void reset_interp() {
+    if (source) fclose(source);
+    source = nullptr;
+}
+
+// Same file as the open stream f (device and inode)?
+static bool meme_fichier(const struct stat& st, FILE* f) {
+    struct stat sf;
+    if (!f || fstat(fileno(f), &sf) != 0) return false;
+    return st.st_dev == sf.st_dev && st.st_ino == sf.st_ino;
+}
+
+int fichier_occupe(const char* fichier) {
+    struct stat st;
+    if (stat(fichier, &st) != 0) return 0;
+    if (meme_fichier(st, out)) {
+        printf("# %s est le journal en cours: commande refusee\n", fichier);
+        return 1;
+    }
+    if (meme_fichier(st, source)) {
+        printf("# %s est le fichier de commandes en cours de lecture: commande refusee\n",
+               fichier);
+        return 1;
+    }
+    return 0;
+}
+
+void lire(const char* fichier) {
+    if (fichier_occupe(fichier)) return;
+    FILE* f = fopen(fichier, "r");
+    if (!f) {
+        perror(fichier);
+        return;  // reading goes on from the current source
+    }
+    if (source) fclose(source);
+    source = f;
+}
+
+void ecrire(const char* fichier) {
+    if (fichier[0] && fichier_occupe(fichier)) return;
+    if (out) fclose(out);
+    out = nullptr;
+    if (fichier[0]) out = fopen(fichier, "a");
+}
+
+// Reads one line into buf (at most cap - 1 bytes, line end included) and
+// returns its length, or -1 at the end of the source with nothing read. A
+// longer line is read whole: its first bytes fill buf, *trop_long is set and
+// the journal still receives every byte of it. *fin tells that the end of the
+// source was met by this read (the line then lacks its line end).
+static long lire_ligne(FILE* f, char* buf, int cap, bool* trop_long, bool* fin) {
+    long n = 0;
+    *trop_long = false;
+    *fin = false;
+    for (;;) {
+        int ch = getc(f);
+        if (ch == EOF) {
+            *fin = true;
+            break;
+        }
+        if (n < cap - 1) {
+            buf[n] = (char)ch;
+        } else {
+            if (!*trop_long && out) fwrite(buf, 1, n, out);
+            *trop_long = true;
+            if (out) putc(ch, out);
+        }
+        n++;
+        if (ch == '\n') break;
+    }
+    if (n == 0 && *fin) return -1;
+    if (*trop_long) {
+        if (out) fflush(out);
+        return n;
+    }
+    buf[n] = 0;
+    if (out) {
+        fwrite(buf, 1, n, out);
+        fflush(out);
+    }
+    return n;
+}
+
+// The whole-line commands of the loop; 1 when the line was one of them.
+static int commande_ligne(const char* l) {
+    if (strcmp(l, "RESOUDRE") == 0) {
+        resoudre(1);
+    } else if (strcmp(l, "NOUVEAU") == 0) {
+        nouveau();
+    } else if (strcmp(l, "DONNEES") == 0) {
+        donnees();
+    } else if (strcmp(l, "RESIDUS") == 0) {
+        residus();
+    } else if (!ancienne && strcmp(l, "PONDER") == 0) {
+        ponder();
+    } else if (strcmp(l, "POINTS") == 0) {
+        points();
+    } else if (strcmp(l, "AIDE") == 0 || strcmp(l, "HELP") == 0) {
+        aide();
+    } else if (strcmp(l, "AUTEUR") == 0) {
+        printf("\nAuteur : Orvand (2005)\n");
+        printf("email: %s\n", adresse_contact);
+        printf("\n");
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+int interp() {
+    static char ligne[MAXLIGNE];
+    static commande c;
+    for (;;) {
+        FILE* f = source ? source : stdin;
+        bool trop_long, fin;
+        long n = lire_ligne(f, ligne, MAXLIGNE, &trop_long, &fin);
+        if (n < 0) {
+            if (source) {
+                reset_interp();
+                continue;
+            }
+            return 1;
+        }
+        if (trop_long) {
+            printf("# Ligne trop longue (limite %d caracteres): ligne refusee\n", MAXLIGNE - 1);
+            if (fin) {
+                if (source) {
+                    reset_interp();
+                    continue;
+                }
+                return 1;
+            }
+            continue;
+        }
+        // The line end is the last character; a carriage return before it goes too.
+        ligne[n - 1] = 0;
+        if (n >= 2 && ligne[n - 2] == '\r') ligne[n - 2] = 0;
+        for (char* p = ligne; *p; p++)
+            if (*p >= 'a' && *p <= 'z') *p = (char)(*p - 'a' + 'A');
+        if (fin && source) {  // a command file's last line without line end is not run
+            reset_interp();
+            continue;
+        }
+        if (strcmp(ligne, "TERMINER") == 0) return 0;
+        if (fin) return 1;
+        if (!commande_ligne(ligne) && ligne[0] != '#') {
+            if (analyser(ligne, &c)) traiter(&c);
+        }
+        fin_commande();
+    }
+}

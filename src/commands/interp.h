@@ -1,0 +1,23 @@
+// The input loop: reads command lines from the console or a command file.
+#pragma once
+
+#include <cstdio>
+
+// Runs until TERMINER (returns 0) or the end of the console input (returns 1).
+int interp();
+
+// LIRE: the file becomes the current input source.
+void lire(const char* fichier);
+
+// ECRIRE: the journal becomes that file (appended to), or none for "".
+void ecrire(const char* fichier);
+
+// 1, after one "# " line saying why, when writing the file named would
+// rewrite the journal or the command file being read.
+int fichier_occupe(const char* fichier);
+
+// The command file being read, or null at the console.
+extern FILE* source;
+
+// Back to reading the console, no command file.
+void reset_interp();

@@ -1,0 +1,22 @@
+// The command line: NAME=value, NAME?, NAME(arg,...)=value~sigma and its variants.
+#pragma once
+
+#include "edition.h"
+
+constexpr int MAXLIGNE = ancienne ? 300 : 1000;  // line buffer, line end and NUL included
+constexpr int MAXARGS = ancienne ? 40 : 300;
+constexpr int MAXTEXTE = 29;  // characters of an argument, value or sigma text
+constexpr int MAXNOMCMD = 31;
+
+struct commande {
+    char nom[MAXNOMCMD + 1];
+    int nargs;
+    char args[MAXARGS][MAXTEXTE + 1];
+    char val[MAXTEXTE + 1];
+    char ecty[MAXTEXTE + 1];
+};
+
+// Fill c from the upper-cased line. Returns 1; returns 0 after printing one
+// "# " line when a part of the line does not fit the record (the line is then
+// refused and c must not be used).
+int analyser(const char* ligne, commande* c);

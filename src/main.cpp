@@ -1,0 +1,15 @@
+// tavelo: a console calculator for topographic survey computations.
+#include <cstdio>
+
+#include "commands/interp.h"
+#include "commands/settings.h"
+#include "graphw/graphw.h"
+
+int main() {
+    echelle = 0.3;
+    snprintf(algo, MAXALGO, "%s", "SIMULT");
+    printf("# Logiciel de calculs topographiques\n");
+    printf("# Tapez aide pour avoir de l'aide\n\n");
+    init_graph();
+    return interp();
+}

@@ -1,0 +1,74 @@
+#include "survey/tables.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "commands/settings.h"
+
+point tp[MAXPOINTS];
+int np = 0;
+donnee td[MAXDONNEES];
+int nd = 0;
+
+int cherchepoint(const char* nom) {
+    for (int i = 0; i < np; i++)
+        if (strcmp(tp[i].nom, nom) == 0) return i;
+    return -1;
+}
+
+int numpoint(const char* nom) {
+    int i = cherchepoint(nom);
+    if (i >= 0) return i;
+    if (np >= MAXPOINTS || strlen(nom) > (size_t)MAXNOM) return -1;
+    point& p = tp[np];
+    strcpy(p.nom, nom);
+    p.x = p.y = p.z = INCONNU;
+    p.ninc = -1;
+    return np++;
+}
+
+int place_pour(int k, const char* const* noms) {
+    int nouveaux = 0;
+    for (int i = 0; i < k; i++) {
+        if (strlen(noms[i]) > (size_t)MAXNOM) {
+            printf("# Nom de point trop long (limite %d caracteres): commande refusee\n", MAXNOM);
+            return 0;
+        }
+        if (cherchepoint(noms[i]) >= 0) continue;
+        bool deja = false;  // the same new name twice counts once
+        for (int j = 0; j < i; j++)
+            if (strcmp(noms[j], noms[i]) == 0) deja = true;
+        if (!deja) nouveaux++;
+    }
+    if (np + nouveaux > MAXPOINTS) {
+        printf("# Table des points pleine (limite %d points): commande refusee\n", MAXPOINTS);
+        return 0;
+    }
+    return 1;
+}
+
+int place_obs() {
+    if (nd < MAXDONNEES) return 1;
+    printf("# Table des observations pleine (limite %d observations): commande refusee\n",
+           MAXDONNEES);
+    return 0;
+}
+
+int connu(coord c) { return c.x != INCONNU && c.y != INCONNU; }
+
+coord coordpoint(int i) { return coord{tp[i].x, tp[i].y, tp[i].z}; }
+
+double sigma_effectif(const donnee& d) {
+    if (d.sigma != 0) return d.sigma;
+    if (d.type == 'D') return d.valeur * sigmad1 + sigmad;
+    return sigmaangle;
+}
+
+void nouveau() { nd = 0; }
+
+void reset_tables() {
+    np = 0;
+    nd = 0;
+    memset(tp, 0, sizeof tp);
+    memset(td, 0, sizeof td);
+}

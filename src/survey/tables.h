@@ -1,0 +1,62 @@
+// The points table, the observation table and the rules for creating records.
+#pragma once
+
+constexpr double INCONNU = -1e9;  // marks a coordinate that is not known
+constexpr int MAXPOINTS = 1000;
+constexpr int MAXDONNEES = 300;
+constexpr int MAXNOM = 31;  // characters of a point name, NUL excluded
+
+// A coordinate triple: easting x, northing y, height z, metres.
+struct coord {
+    double x, y, z;
+};
+
+struct point {
+    char nom[MAXNOM + 1];
+    double x, y, z;
+    int ninc;  // index among the points being computed, -1 when held fixed
+};
+
+// One observation: 'D' distance, 'A' angle (vertex p1, from p2 to p3), 'G' bearing.
+struct donnee {
+    char type;
+    int p1, p2, p3;
+    double valeur;   // metres for D, grads for A and G
+    double facteur;  // weight factor of the misfit term
+    double sigma;    // standard deviation, 0: the default of the settings applies
+};
+
+extern point tp[MAXPOINTS];
+extern int np;
+extern donnee td[MAXDONNEES];
+extern int nd;
+
+// Index of the point called nom, created (all coordinates INCONNU) when new.
+// Returns -1 only when the table is full or the name too long; callers check
+// place_pour() first so that a command is never half applied.
+int numpoint(const char* nom);
+
+// Index of the point called nom, or -1 when there is none. Creates nothing.
+int cherchepoint(const char* nom);
+
+// 1 when the k names can all be looked up: the new ones among them fit in the
+// points table and every name fits a record. Otherwise prints one "# " line
+// saying why and returns 0.
+int place_pour(int k, const char* const* noms);
+
+// 1 when one more observation fits; otherwise prints why and returns 0.
+int place_obs();
+
+// 1 when x and y are both known.
+int connu(coord c);
+
+coord coordpoint(int i);
+
+// The observation's sigma, or the default of the settings when it is 0.
+double sigma_effectif(const donnee& d);
+
+// NOUVEAU: the observations are dropped, the points stay.
+void nouveau();
+
+// Back to the start-up state (both tables empty).
+void reset_tables();

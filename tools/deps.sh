@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs the Debian packages that the build and the tests use, when it can
+# (root with apt-get); otherwise names the missing ones.
+pkgs="cmake g++ make python3 libgtest-dev libbenchmark-dev libx11-dev libcairo2-dev libedit-dev pkg-config xvfb x11-utils tmux"
+missing=""
+for p in $pkgs; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+  echo "tavelo: installing$missing"
+  (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing) >/dev/null 2>&1 ||
+    echo "tavelo: could not install$missing; the build goes on without what is missing"
+else
+  echo "tavelo: missing packages:$missing (install them with apt-get; the build goes on without them)"
+fi
+exit 0
