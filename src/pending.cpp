@@ -38,3 +38,14 @@ __attribute__((weak)) void donnees() { aide(); }
 __attribute__((weak)) void residus() { aide(); }
 __attribute__((weak)) void ponder() { aide(); }
 __attribute__((weak)) void points() { aide(); }
+#include "adjust/algo2.h"
+#include "adjust/algo29.h"
+#include "adjust/dg.h"
+#include "adjust/exp.h"
+#include "adjust/pa.h"
+// An algorithm not yet there runs nothing, as an unknown ALGO name does.
+__attribute__((weak)) void resol2() {}
+__attribute__((weak)) void resolexp() {}
+__attribute__((weak)) void resoldg() {}
+__attribute__((weak)) void resolpa() {}
+__attribute__((weak)) void resol29() {}

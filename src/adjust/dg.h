@@ -1,0 +1,4 @@
+// Algorithm DG: gradient descent, one point at a time.
+#pragma once
+
+void resoldg();

@@ -1,0 +1,14 @@
+// The misfit: the weighted sum over the observations of the squared residuals
+// divided by their standard deviations, for a trial position of the unknowns.
+#pragma once
+
+#include "survey/tables.h"
+
+// Position of point i during an evaluation: its table coordinates when its
+// ninc is negative, else entry ninc of the trial array t.
+coord position(int i, const coord* t);
+
+double ecart(const coord* t);
+double edist(coord p, coord q, double valeur, double sigma);
+double eangle(coord s, coord p, coord q, double valeur, double sigma);
+double egisement(coord p, coord q, double valeur, double sigma);

@@ -1,0 +1,20 @@
+// SIMULT, the default pattern search, and the work arrays shared by the searches.
+#pragma once
+
+#include "survey/tables.h"
+
+// Work arrays shared by SIMULT, 2, EXP and DG; z of trial keeps what the last
+// copy into it left (0 at start-up).
+extern coord trial[MAXPOINTS];
+extern coord best[MAXPOINTS];
+extern coord digits[MAXPOINTS];  // x, y: grid position numbers of each point
+
+void resol1();
+
+// Next combination of the grid positions of all count points (odometer,
+// dx of point 0 fastest); 0 once every combination has been produced.
+int suivant(coord* digits, int count, int a);
+
+// Next grid position of the current point *b, then of the next point; 0 when
+// the last point has tried all its positions.
+int suivant1(int* b, coord* digits, int count, int a);
