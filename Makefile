@@ -1,8 +1,10 @@
 # Front end of the CMake build: `make run` starts tavelo, `make test` runs every test.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+SANITIZE = -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: all run test deps build clean
+.PHONY: all run test test-release test-sanitize deps build clean
 
 all: build
 
@@ -16,8 +18,20 @@ build: deps
 run: build
 	@./$(BUILD)/tavelo
 
-test: build
+test: test-release test-sanitize
+
+test-release: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The whole suite again on both executables built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, when the compiler has them.
+test-sanitize: deps
+	@if echo 'int main(){}' | $${CXX:-c++} $(SANITIZE) -x c++ - -o /tmp/tavelo-san-check 2>/dev/null; then \
+	  cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS=$(SANITIZE)" \
+	    "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" >/dev/null && \
+	  cmake --build $(ASAN_BUILD) -j $(JOBS) && \
+	  cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS); \
+	else echo "tavelo: the compiler has no sanitizers: sanitizer suite skipped"; fi
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)
