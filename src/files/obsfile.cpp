@@ -57,8 +57,8 @@ void lireobs(const char* fichier) {
         double a, d, az;
         if (e == LIGNE_BINAIRE ||
             sscanf(ligne, "%299s%299s%299s%lf%lf%lf", s, r, v, &a, &d, &az) != 6) {
-            printf("# %s, ligne %d: trois noms et trois nombres attendus, ligne ignoree\n",
-                   fichier, num);
+            printf("# %s, ligne %d: trois noms et trois nombres attendus, ligne ignoree\n", fichier,
+                   num);
             continue;
         }
         if (!std::isfinite(a) || !std::isfinite(d) || !std::isfinite(az)) {
@@ -79,9 +79,10 @@ void lireobs(const char* fichier) {
         const char* noms[3] = {s, v, r};  // only the angle names R
         int nnoms = a != INCONNU ? 3 : d != INCONNU ? 2 : 0;
         if (nd + nobs > MAXDONNEES) {
-            printf("# %s, ligne %d: table des observations pleine (limite %d observations), "
-                   "lecture arretee\n",
-                   fichier, num, MAXDONNEES);
+            printf(
+                "# %s, ligne %d: table des observations pleine (limite %d observations), "
+                "lecture arretee\n",
+                fichier, num, MAXDONNEES);
             break;
         }
         if (np + nouveaux(nnoms, noms) > MAXPOINTS) {
@@ -116,11 +117,11 @@ void ecrireobs(const char* fichier) {
     for (int i = 0; i < nd; i++) {
         const donnee& o = td[i];
         if (o.type == 'D')
-            fprintf(f, " %s %s %s %lf %lf %lf %lf %lf \n", tp[o.p1].nom, tp[o.p2].nom,
-                    tp[o.p2].nom, -999.0, o.valeur, 100.0, -999.0, -999.0);
+            fprintf(f, " %s %s %s %lf %lf %lf %lf %lf \n", tp[o.p1].nom, tp[o.p2].nom, tp[o.p2].nom,
+                    -999.0, o.valeur, 100.0, -999.0, -999.0);
         else if (o.type == 'A')
-            fprintf(f, " %s %s %s %lf %lf %lf %lf %lf \n", tp[o.p1].nom, tp[o.p2].nom,
-                    tp[o.p3].nom, o.valeur, -999.0, -999.0, -999.0, -999.0);
+            fprintf(f, " %s %s %s %lf %lf %lf %lf %lf \n", tp[o.p1].nom, tp[o.p2].nom, tp[o.p3].nom,
+                    o.valeur, -999.0, -999.0, -999.0, -999.0);
     }
     bool erreur = ferror(f) != 0;
     if (fclose(f) != 0 || erreur) perror(fichier);

@@ -61,8 +61,8 @@ void cmd_align(commande& c) {
         return;
     }
     if (dm == 0) dm = dc;
-    printf("# Align. %s-%s: dist. mesuree=%lf, calculee=%lf, ecart=%lf\n", c.args[0], c.args[1],
-           dm, dc, dm - dc);
+    printf("# Align. %s-%s: dist. mesuree=%lf, calculee=%lf, ecart=%lf\n", c.args[0], c.args[1], dm,
+           dc, dm - dc);
 
     coord u = {(b.x - a.x) / dm, (b.y - a.y) / dm, 0};
     // Offsets count to the right of A->B; the earlier edition counts them to the left.
