@@ -121,6 +121,14 @@ def session(exe, edition, tmp):
         t.taper("?")
         t.touche("Enter")
         t.attendre_ligne("SIGMAANGLE=0.003000")
+        # A point name completes after the opening parenthesis.
+        t.taper("x(borne1)=12.5")
+        t.touche("Enter")
+        t.taper("y(bo")
+        t.touche("Tab")
+        t.attendre_ligne("y(BORNE1")
+        t.taper(")=7.25")
+        t.touche("Enter")
         # Ctrl-C drops the line being typed: H stays 0, and nothing of it is journalled.
         t.taper("h=123")
         t.touche("C-c")
@@ -129,6 +137,9 @@ def session(exe, edition, tmp):
         t.taper("h?")
         t.touche("Enter")
         t.attendre_ligne("H=0.000000")
+        t.taper("points")
+        t.touche("Enter")
+        t.attendre_ligne("Y(BORNE1)=7.250000")
         t.taper("terminer")
         t.touche("Enter")
         egal("exit status", 0, t.attendre_fin())
@@ -142,8 +153,13 @@ def session(exe, edition, tmp):
                     b"SIGMAD=0.004000\n"
                     b"SIGMAANGLE?\n"
                     b"SIGMAANGLE=0.003000\n"
+                    b"x(borne1)=12.5\n"
+                    b"y(BORNE1)=7.25\n"
                     b"h?\n"
                     b"H=0.000000\n"
+                    b"points\n"
+                    b"X(BORNE1)=12.500000\n"
+                    b"Y(BORNE1)=7.250000\n"
                     b"terminer\n", open(j, "rb").read())
     # The history holds the lines typed, once each, and not the line dropped.
     egal("history", b"ecrire(j.txt)\n"
@@ -151,7 +167,10 @@ def session(exe, edition, tmp):
                     b"sigmad=0.004\n"
                     b"sigmad?\n"
                     b"SIGMAANGLE?\n"
+                    b"x(borne1)=12.5\n"
+                    b"y(BORNE1)=7.25\n"
                     b"h?\n"
+                    b"points\n"
                     b"terminer\n", open(os.path.join(tmp, ".%s_history" % edition), "rb").read())
 
 
