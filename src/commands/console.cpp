@@ -10,10 +10,10 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
-#include <cwchar>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 #include "commands/dispatch.h"
 #include "commands/interp.h"
@@ -31,8 +31,8 @@ static bool nom_tapable(const char* s) {
     if (!*s) return false;
     for (; *s; s++) {
         char ch = *s;
-        bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' ||
-                  ch == '\\' || ch == '/' || ch == '-';
+        bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' || ch == '\\' ||
+                  ch == '/' || ch == '-';
         if (!ok) return false;
     }
     return true;

@@ -126,10 +126,14 @@ struct commande_ligne_t {
 };
 
 static const commande_ligne_t lignes[] = {
-    {"RESOUDRE", cmd_resoudre, false}, {"NOUVEAU", nouveau, false},
-    {"DONNEES", donnees, false},       {"RESIDUS", residus, false},
-    {"PONDER", ponder, true},          {"POINTS", points, false},
-    {"AIDE", aide, false},             {"HELP", aide, false},
+    {"RESOUDRE", cmd_resoudre, false},
+    {"NOUVEAU", nouveau, false},
+    {"DONNEES", donnees, false},
+    {"RESIDUS", residus, false},
+    {"PONDER", ponder, true},
+    {"POINTS", points, false},
+    {"AIDE", aide, false},
+    {"HELP", aide, false},
     {"AUTEUR", auteur, false},
 };
 

@@ -1,4 +1,6 @@
 // Tab completion at the console: keywords at the start of a line, point names after it.
+#include "commands/console.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/console.h"
 #include "survey/tables.h"
 
 // Every candidate for the typed text, in the order offered.
@@ -45,8 +46,8 @@ TEST(Completion, KeywordsAsTheLoopSeesThem) {
 
 TEST(Completion, EmptyWordOffersEveryKeywordOnce) {
     V v = candidats("", false);
-    for (const char* k : {"TERMINER", "RESOUDRE", "AUTEUR", "HELP", "H", "ALGO", "X", "G",
-                          "CHEMIN", "CALCULER", "LIRE", "ECRIREOBS"})
+    for (const char* k : {"TERMINER", "RESOUDRE", "AUTEUR", "HELP", "H", "ALGO", "X", "G", "CHEMIN",
+                          "CALCULER", "LIRE", "ECRIREOBS"})
         EXPECT_EQ(std::count(v.begin(), v.end(), k), 1) << k;
 }
 
