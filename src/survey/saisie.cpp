@@ -1,0 +1,242 @@
+// The expression commands X, Y, Z, D, DILZ, ANGLE, ANGLE1 and G: an
+// assignment stores a coordinate or an observation, a query ("?" first in
+// val) prints the value that the coordinates give, resolving first when one
+// of its points is not known.
+#include "survey/saisie.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "adjust/resoudre.h"
+#include "commands/settings.h"
+#include "survey/geometrie.h"
+#include "survey/tables.h"
+
+static bool est_requete(const commande& c) { return c.val[0] == '?'; }
+
+// A branch that reads k point arguments refuses a line that has fewer.
+static bool assez_args(const commande& c, int k) {
+    if (c.nargs >= k) return true;
+    printf("# %s demande %d argument%s: commande refusee\n", c.nom, k, k > 1 ? "s" : "");
+    return false;
+}
+
+// Looks up the k names in this order (the order in which new names are
+// appended), after checking that they all fit. 0 when refused.
+static int cherche(int k, const char* const* noms, int* idx) {
+    if (!place_pour(k, noms)) return 0;
+    for (int i = 0; i < k; i++) idx[i] = numpoint(noms[i]);
+    return 1;
+}
+
+// A new observation at index nd; the caller has checked place_obs().
+static void ajoute(char type, int p1, int p2, int p3, double valeur, double sigma) {
+    donnee& o = td[nd];
+    o.type = type;
+    o.p1 = p1;
+    o.p2 = p2;
+    if (type == 'A') o.p3 = p3;
+    o.valeur = valeur;
+    o.facteur = coef;
+    o.sigma = sigma;
+    nd++;
+}
+
+static double nombre(const char* t) { return strtod(t, nullptr); }
+
+// ---- queries -------------------------------------------------------------
+
+// Which test decides that a query resolves first.
+enum test_requete { TEST_X, TEST_Y, TEST_Z, TEST_CONNU };
+
+static bool echoue(int i, test_requete t) {
+    switch (t) {
+        case TEST_X: return tp[i].x == INCONNU;
+        case TEST_Y: return tp[i].y == INCONNU;
+        case TEST_Z: return tp[i].z == INCONNU;
+        default: return !connu(coordpoint(i));
+    }
+}
+
+// Looks the k argument points up in argument order, stopping at the first
+// that fails the test; when one fails the unknown points are resolved. Then
+// looks them all up again into idx. 0 when the names cannot all be held.
+static int prepare_requete(const commande& c, int k, test_requete t, int* idx) {
+    const char* noms[3];
+    for (int i = 0; i < k; i++) noms[i] = c.args[i];
+    if (!place_pour(k, noms)) return 0;
+    for (int i = 0; i < k; i++) {
+        int p = numpoint(noms[i]);
+        if (echoue(p, t)) {
+            resoudre(0);
+            break;
+        }
+    }
+    for (int i = 0; i < k; i++) idx[i] = numpoint(noms[i]);
+    return 1;
+}
+
+// ---- coordinates ---------------------------------------------------------
+
+enum axe { AXE_X, AXE_Y, AXE_Z };
+
+static double& composante(int i, axe a) {
+    return a == AXE_X ? tp[i].x : a == AXE_Y ? tp[i].y : tp[i].z;
+}
+
+static void cmd_coord(commande& c, axe a, const char* lettre) {
+    if (!assez_args(c, 1)) return;
+    int i;
+    if (est_requete(c)) {
+        test_requete t = a == AXE_X ? TEST_X : a == AXE_Y ? TEST_Y : TEST_Z;
+        if (!prepare_requete(c, 1, t, &i)) return;
+        affiche("%s(%s)=%lf\n", lettre, c.args[0], composante(i, a));
+        return;
+    }
+    const char* noms[1] = {c.args[0]};
+    if (!cherche(1, noms, &i)) return;
+    composante(i, a) = nombre(c.val);
+}
+
+void cmd_x(commande& c) { cmd_coord(c, AXE_X, "X"); }
+void cmd_y(commande& c) { cmd_coord(c, AXE_Y, "Y"); }
+void cmd_z(commande& c) { cmd_coord(c, AXE_Z, "Z"); }
+
+// ---- observations --------------------------------------------------------
+
+static void requete_distance(commande& c) {
+    int i[2];
+    if (!prepare_requete(c, 2, TEST_CONNU, i)) return;
+    affiche("D(%s,%s)=%lf\n", c.args[0], c.args[1], dist(coordpoint(i[0]), coordpoint(i[1])));
+}
+
+// D(A,B)=v~s and G(A,B)=v~s.
+static void observation_ab(commande& c, char type, double valeur) {
+    const char* noms[2] = {c.args[0], c.args[1]};
+    int i[2];
+    if (!place_obs() || !cherche(2, noms, i)) return;
+    ajoute(type, i[0], i[1], 0, valeur, nombre(c.ecty));
+}
+
+void cmd_d(commande& c) {
+    if (!assez_args(c, 2)) return;
+    if (est_requete(c))
+        requete_distance(c);
+    else
+        observation_ab(c, 'D', nombre(c.val));
+}
+
+void cmd_dilz(commande& c) {
+    if (est_requete(c)) {  // the zenith reading plays no part in the answer
+        if (assez_args(c, 2)) requete_distance(c);
+        return;
+    }
+    if (!assez_args(c, 3)) return;
+    observation_ab(c, 'D', distance_lambert(nombre(c.val), nombre(c.args[2]), h, CL));
+}
+
+void cmd_g(commande& c) {
+    if (!assez_args(c, 2)) return;
+    if (!est_requete(c)) {
+        observation_ab(c, 'G', nombre(c.val));
+        return;
+    }
+    int i[2];
+    if (!prepare_requete(c, 2, TEST_CONNU, i)) return;
+    affiche("G(%s,%s)=%lf\n", c.args[0], c.args[1],
+            pm200(angleg(coordpoint(i[0]), coordpoint(i[1]))));
+}
+
+void cmd_angle(commande& c) {
+    if (!assez_args(c, 3)) return;
+    if (est_requete(c)) {
+        int i[3];
+        if (!prepare_requete(c, 3, TEST_CONNU, i)) return;
+        affiche("ANGLE(%s,%s,%s)=%lf\n", c.args[0], c.args[1], c.args[2],
+                angle3g(coordpoint(i[1]), coordpoint(i[0]), coordpoint(i[2])));
+        return;
+    }
+    // The vertex B is looked up first, then A, then C.
+    const char* noms[3] = {c.args[1], c.args[0], c.args[2]};
+    int i[3];
+    if (!place_obs() || !cherche(3, noms, i)) return;
+    ajoute('A', i[0], i[1], i[2], nombre(c.val), nombre(c.ecty));
+}
+
+// ---- stored angles -------------------------------------------------------
+
+int angle_donne(int s, int p, int q, double* valeur, double* sigma) {
+    for (int j = 0; j < nd; j++) {
+        const donnee& o = td[j];
+        if (o.type != 'A' || o.p1 != s) continue;
+        if (o.p2 == p && o.p3 == q) {
+            *valeur = o.valeur;
+            *sigma = o.sigma;
+            return 1;
+        }
+        if (o.p2 == q && o.p3 == p) {
+            *valeur = -o.valeur;
+            *sigma = o.sigma;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void aj_angle(int s, int p, int q, double valeur, double sigma) {
+    if (!place_obs()) return;
+    ajoute('A', s, p, q, valeur, sigma);
+    affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", tp[p].nom, tp[s].nom, tp[q].nom, valeur, sigma);
+}
+
+// ANGLE1(A,B,C): the angle at B from A to C out of the stored angles, stored
+// reversed, or composed through one intermediate point J.
+void cmd_angle1(commande& c) {
+    if (!assez_args(c, 3)) return;
+    const char* noms[3] = {c.args[1], c.args[0], c.args[2]};
+    int i[3];
+    if (!cherche(3, noms, i)) return;
+    int b = i[0], a = i[1], cc = i[2];
+    for (int j = 0; j < nd; j++) {
+        const donnee& o = td[j];
+        if (o.type != 'A' || o.p1 != b) continue;
+        if (o.p2 == a && o.p3 == cc) {
+            affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", c.args[0], c.args[1], c.args[2], o.valeur,
+                    o.sigma);
+            return;
+        }
+        if (o.p2 == cc && o.p3 == a) {
+            if (!place_obs()) return;
+            double v = -o.valeur, s = o.sigma;
+            ajoute('A', b, a, cc, v, s);
+            affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", c.args[0], c.args[1], c.args[2], v, s);
+            return;
+        }
+    }
+    for (int jp = 0; jp < np; jp++) {
+        double v1, s1, v2, s2;
+        if (angle_donne(b, a, jp, &v1, &s1) && angle_donne(b, jp, cc, &v2, &s2)) {
+            aj_angle(b, a, cc, v1 + v2, sqrt(s1 * s1 + s2 * s2));
+            return;
+        }
+    }
+}
+
+// ---- reductions ----------------------------------------------------------
+
+double distance_lambert(double Di, double LZ, double H, double CL) {
+    const double R = 6378000;
+    double s2 = sin(PI * (2 * LZ / 200));
+    double k = (-0.21 * Di * Di / (H + R)) * s2;
+    double s1 = sin(PI * (LZ / 200));
+    double u = s1 * Di + k;
+    double v = R * u / (H + R);
+    double w = (1 + 0.00001 * CL) * v;
+    return fabs(w);
+}
+
+double tolerance(double d) {
+    double g = (63.661978322714404 * Tx) / (d / 1000);
+    return sqrt(g * g + 1000000 * eps * eps / paires) / 1000;
+}
