@@ -1,10 +1,10 @@
 // Dense matrices and the iterative inverse.
+#include "matr/matrice.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
-
-#include "matr/matrice.h"
 
 // Matrices are 64 KB each: keep them off the stack.
 static matrice A, B, X, P;
