@@ -60,14 +60,6 @@ static void calcule_liste(const int* liste, int nl) {
     }
 }
 
-// 1 when the selected algorithm can take count points at once; otherwise it
-// has said why.
-static int algo_possible(int count) {
-    if (strcmp(algo, "PA") == 0) return pa_possible(count);
-    if (strcmp(algo, "SIMULT") == 0) return simult_possible(count);
-    return 1;
-}
-
 // CSIP1 and CSIP read a range m..n from their first two arguments.
 static int deux_bornes(const commande& c) {
     if (c.nargs >= 2) return 1;

@@ -107,6 +107,7 @@ D(A,P)=50
 D(B,P)=67.08203932499369
 D(A,P)=50
 D(B,P)=67.08203932499369
+RESOUDRE
 CALCULER(P)
 POINTS
 TERMINER
@@ -114,6 +115,7 @@ TERMINER
 # Logiciel de calculs topographiques
 # Tapez aide pour avoir de l'aide
 
+# PA: 100 observations et 1 points a calculer depassent la capacite des matrices (au plus 89 observations, 44 points, 2 x points x observations <= 8000)
 # PA: 100 observations et 1 points a calculer depassent la capacite des matrices (au plus 89 observations, 44 points, 2 x points x observations <= 8000)
 X(A)=0.000000
 Y(A)=0.000000
