@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SANITIZE = -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: all run test test-release test-sanitize deps build install clean
+.PHONY: all run test test-release test-sanitize deps build install bench clean
 
 all: build
 
@@ -32,6 +32,12 @@ test-sanitize: deps
 	  cmake --build $(ASAN_BUILD) -j $(JOBS) && \
 	  cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS); \
 	else echo "tavelo: the compiler has no sanitizers: sanitizer suite skipped"; fi
+
+# Benchmarks on the Release build; BENCH_ARGS goes to the program (--tout adds
+# the 200-point network, --benchmark_filter=REGEX picks benchmarks).
+bench: build
+	@if [ -x $(BUILD)/bench/tavelo_bench ]; then ./$(BUILD)/bench/tavelo_bench $(BENCH_ARGS); \
+	else echo "tavelo: no Google Benchmark (libbenchmark-dev): no benchmarks"; fi
 
 # Installs under PREFIX (default /usr/local), below DESTDIR when it is given.
 PREFIX ?= /usr/local

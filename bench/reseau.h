@@ -22,11 +22,12 @@ struct options_reseau {
     int inconnus = 50;       // unknown points observed
     int observations = 300;  // observations in all
     uint64_t graine = 1;
-    int connus = 8;          // known points on the ring
-    bool gisements = true;   // bearings among the observations
-    bool confondus = false;  // a second name for K0 (same place), sighted from K0
-    int isoles = 0;          // further unknown points that no observation reads
-    bool sigmas = true;      // some observations carry their own sigma
+    int connus = 8;            // known points on the ring
+    bool gisements = true;     // bearings among the observations
+    bool confondus = false;    // a second name for K0 (same place), sighted from K0
+    int isoles = 0;            // further unknown points that no observation reads
+    bool sigmas = true;        // some observations carry their own sigma
+    bool vers_connus = false;  // unknown points sight known points only (free stations)
 };
 
 // splitmix64: a small generator whose sequence is fixed by its seed.
@@ -90,7 +91,8 @@ inline std::string reseau(const options_reseau& o) {
     auto voisins = [&](const pt& p, const pt** v) {
         std::vector<std::pair<double, const pt*>> d;
         for (const pt& q : tous)
-            if (q.x != p.x || q.y != p.y) d.push_back({hypot(q.x - p.x, q.y - p.y), &q});
+            if ((q.x != p.x || q.y != p.y) && (!o.vers_connus || q.nom[0] == 'K'))
+                d.push_back({hypot(q.x - p.x, q.y - p.y), &q});
         int nv = d.size() < 6 ? (int)d.size() : 6;
         std::partial_sort(d.begin(), d.begin() + nv, d.end());
         for (int j = 0; j < nv; j++) v[j] = d[j].second;

@@ -5,6 +5,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,20 @@
 #include "graphw/graphw.h"
 #include "graphw/trace.h"
 #include "survey/tables.h"
+
+// Every allocation through new is counted while `compte` is set. (Kept out of
+// line: inlined, the compiler takes the free for a mismatch with new.)
+static bool compte = false;
+static long allocations = 0;
+
+[[gnu::noinline]] void* operator new(size_t n) {
+    if (compte) allocations++;
+    void* p = malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { free(p); }
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { free(p); }
 
 namespace {
 
@@ -137,5 +153,28 @@ TEST_P(Identique, SameBytesBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, Identique, testing::ValuesIn(corpus),
                          [](const testing::TestParamInfo<session>& i) { return i.param.nom; });
+
+// A resolution allocates nothing, whatever the algorithm.
+TEST(Identique, ResolutionsAllocateNothing) {
+    for (const char* a : {"SIMULT", "2", "EXP", "DG", "PA", "29"}) {
+        for (int varsim : {0, 1}) {
+            if (varsim && std::string(a) != "SIMULT") continue;
+            lance(reseau(petit(3, 30, 21)), false);
+            snprintf(algo, MAXALGO, "%s", a);
+            flag_varsimul = varsim;
+            vitessedg = 1e-7;
+            for (int i = 0; i < np; i++)
+                if (tp[i].nom[0] == 'P') tp[i].x = INCONNU;
+            testing::internal::CaptureStdout();
+            allocations = 0;
+            compte = true;
+            resoudre(1);
+            compte = false;
+            std::string s = testing::internal::GetCapturedStdout();
+            EXPECT_NE(s.find("X(P0)="), std::string::npos) << a << "\n" << s;
+            EXPECT_EQ(allocations, 0) << a;
+        }
+    }
+}
 
 }  // namespace
