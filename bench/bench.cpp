@@ -243,7 +243,7 @@ struct reseau_taille {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The 200-point network takes some twenty minutes on the plain misfit: only on request.
+    // The 200-point network takes some thirty minutes on the plain misfit: only on request.
     bool tout = false;
     for (int i = 1; i < argc; i++)
         if (strcmp(argv[i], "--tout") == 0) {
