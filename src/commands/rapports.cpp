@@ -40,3 +40,68 @@ void points() {
         if (p.z != INCONNU) affiche("Z(%s)=%lf\n", p.nom, p.z);
     }
 }
+
+// One residual line's annotation: computed value, residual and the flag when
+// the residual exceeds 2.58 standard deviations.
+static void annote(char* texte, size_t taille, double calcule, double r, double sigma) {
+    const char* drapeau = fabs(r) > 2.58 * sigma ? "TOL.DEP." : "";
+    snprintf(texte, taille, " %lf cal. res=%lf %s", calcule, r, drapeau);
+}
+
+// RESIDUS: every distance and angle against the current coordinates, then the
+// global residual and the misfit of the last resolution's estimates. The
+// earlier edition keeps none of the residuals.
+void residus() {
+    double S = 0;
+    for (int i = 0; i < nd; i++) {
+        const donnee& o = td[i];
+        if constexpr (!ancienne) residu[i] = 0;
+        if (o.type != 'D' && o.type != 'A') continue;
+        double sigma = sigma_effectif(o);
+        char texte[160] = "";
+        if (o.type == 'D') {
+            coord p = coordpoint(o.p1), q = coordpoint(o.p2);
+            if (connu(p) && connu(q)) {
+                double c = dist(p, q);
+                double r = c - o.valeur;
+                if constexpr (!ancienne) residu[i] = r;
+                S += r * r;
+                annote(texte, sizeof texte, c, r, sigma);
+            }
+            affiche("D(%s,%s)=%lf~%lf obs.%s\n", tp[o.p1].nom, tp[o.p2].nom, o.valeur, sigma,
+                    texte);
+        } else {
+            coord s = coordpoint(o.p1), p = coordpoint(o.p2), q = coordpoint(o.p3);
+            if (connu(s) && connu(p) && connu(q)) {
+                double c = angle3g(s, p, q);
+                double r = c - o.valeur;
+                if constexpr (!ancienne) residu[i] = r;
+                S += r * r;
+                annote(texte, sizeof texte, c, r, sigma);
+            }
+            affiche("ANGLE(%s,%s,%s)=%lf~%lf obs.%s\n", tp[o.p2].nom, tp[o.p1].nom,
+                    tp[o.p3].nom, o.valeur, sigma, texte);
+        }
+    }
+    double global = sqrt(S);
+    if constexpr (!ancienne) residug = global;
+    affiche("# Residu global: %lf, ecart: %lf\n", global, ecart(estim));
+}
+
+// PONDER: every sigma rescaled by the square of its share of the global
+// residual of the last RESIDUS; standard output only.
+void ponder() {
+    if (residug == 0) {
+        printf("# Residu global nul: ecarts types inchanges, lancez RESIDUS d'abord\n");
+        return;
+    }
+    for (int i = 0; i < nd; i++) {
+        donnee& o = td[i];
+        double sigma = sigma_effectif(o);
+        double t = residu[i] * nd / residug;
+        double f = t * t;
+        printf("%d : %lf * %lf", i, sigma, f);
+        o.sigma = f * sigma;
+        printf(" = %lf\n", o.sigma);
+    }
+}

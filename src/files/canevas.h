@@ -1,7 +1,24 @@
 // The point-list file: LIRECAN and ECRIRECAN.
 #pragma once
 
+#include <cstdio>
+
 void lirecan(const char* fichier);
 void ecrirecan(const char* fichier);
 double conv(double v);   // INCONNU -> -999, for writing
 double convl(double v);  // -999 -> INCONNU, for reading
+
+// A line of a survey file holds at most this many characters, line end included.
+constexpr int MAXLIGNEFICHIER = 299;
+
+// What ligne_fichier found.
+enum etat_ligne {
+    LIGNE_FIN,          // end of the file: nothing read, or a last line without line end
+    LIGNE_BONNE,        // the line is in the buffer, NUL-terminated
+    LIGNE_TROP_LONGUE,  // read whole up to its line end, but it does not fit
+    LIGNE_BINAIRE,      // holds a NUL byte
+};
+
+// Reads one whole line of f into buf (MAXLIGNEFICHIER + 1 bytes), however long
+// it is, so that the next read starts on the next line.
+etat_ligne ligne_fichier(FILE* f, char* buf);

@@ -1,0 +1,93 @@
+// The point-list file: a header line, then one point per line, name and
+// x y z in metres, -999 standing for a coordinate that is not known.
+#include "files/canevas.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "adjust/resoudre.h"
+#include "survey/tables.h"
+
+double conv(double v) { return v == INCONNU ? -999 : v; }
+double convl(double v) { return v == -999 ? INCONNU : v; }
+
+etat_ligne ligne_fichier(FILE* f, char* buf) {
+    int n = 0;
+    bool nul = false;
+    for (;;) {
+        int ch = getc(f);
+        if (ch == EOF) return LIGNE_FIN;  // a last line without its line end is not used
+        if (ch == 0) nul = true;
+        if (n < MAXLIGNEFICHIER) buf[n] = (char)ch;
+        n++;
+        if (ch == '\n') break;
+    }
+    if (n > MAXLIGNEFICHIER) return LIGNE_TROP_LONGUE;
+    buf[n] = 0;
+    return nul ? LIGNE_BINAIRE : LIGNE_BONNE;
+}
+
+void lirecan(const char* fichier) {
+    FILE* f = fopen(fichier, "r");
+    if (!f) {
+        perror(fichier);
+        init_resoudre();
+        return;
+    }
+    static char ligne[MAXLIGNEFICHIER + 1];
+    int num = 1;
+    etat_ligne e = ligne_fichier(f, ligne);  // the header, whatever it holds
+    while (e != LIGNE_FIN) {
+        num++;
+        e = ligne_fichier(f, ligne);
+        if (e == LIGNE_FIN) break;
+        if (e == LIGNE_TROP_LONGUE) {
+            printf("# %s, ligne %d: ligne trop longue (limite %d caracteres), ignoree\n", fichier,
+                   num, MAXLIGNEFICHIER);
+            continue;
+        }
+        char nom[MAXLIGNEFICHIER + 1];
+        double x, y, z;
+        if (e == LIGNE_BINAIRE || sscanf(ligne, "%299s%lf%lf%lf", nom, &x, &y, &z) != 4) {
+            printf("# %s, ligne %d: un nom et trois nombres attendus, ligne ignoree\n", fichier,
+                   num);
+            continue;
+        }
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
+            printf("# %s, ligne %d: coordonnee non finie, ligne ignoree\n", fichier, num);
+            continue;
+        }
+        if (strlen(nom) > (size_t)MAXNOM) {
+            printf("# %s, ligne %d: nom de point trop long (limite %d caracteres), ligne ignoree\n",
+                   fichier, num, MAXNOM);
+            continue;
+        }
+        if (cherchepoint(nom) < 0 && np >= MAXPOINTS) {
+            printf("# %s, ligne %d: table des points pleine (limite %d points), lecture arretee\n",
+                   fichier, num, MAXPOINTS);
+            break;
+        }
+        printf("# Point %s: X=%lf Y=%lf Z=%lf\n", nom, x, y, z);
+        point& p = tp[numpoint(nom)];
+        p.x = convl(x);
+        p.y = convl(y);
+        p.z = convl(z);
+    }
+    if (ferror(f)) perror(fichier);
+    fclose(f);
+    init_resoudre();
+}
+
+void ecrirecan(const char* fichier) {
+    FILE* f = fopen(fichier, "w");
+    if (!f) {
+        perror(fichier);
+        return;
+    }
+    fprintf(f, "<VASLEK> Liste des points du canevas\n");
+    for (int i = 0; i < np; i++)
+        fprintf(f, " %s %lf %lf %lf %lf %lf %lf \n", tp[i].nom, conv(tp[i].x), conv(tp[i].y),
+                conv(tp[i].z), -999.0, -999.0, -999.0);
+    bool erreur = ferror(f) != 0;
+    if (fclose(f) != 0 || erreur) perror(fichier);
+}

@@ -1,0 +1,132 @@
+// A traverse from the known station A, oriented on O, through the stations
+// C, D, ... to the known station B, oriented on F: bearings carried from the
+// stored angles, positions from the stored distances, both closures at B
+// distributed along the way.
+#include "survey/chemin.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "commands/dispatch.h"
+#include "commands/settings.h"
+#include "survey/geometrie.h"
+#include "survey/station.h"
+#include "survey/tables.h"
+
+// Station i is argument i, 1 (A) to nargs - 2 (B).
+static int pst[MAXARGS];     // point index of each argument, -1 when not in the table
+static double ang[MAXARGS];  // angle at station i, grads
+static double dst[MAXARGS];  // length of the leg from station i to i + 1, metres
+static double G[MAXARGS];    // bearing leaving station i; G[0] arrives at A
+static coord P[MAXARGS];     // carried position of station i
+
+// The first stored angle at s from p to q, either way round (minus the value then).
+static bool angle_station(int s, int p, int q, double* a) {
+    for (int k = 0; k < nd; k++) {
+        const donnee& o = td[k];
+        if (o.type != 'A' || o.p1 != s) continue;
+        if (o.p2 == p && o.p3 == q) {
+            *a = o.valeur;
+            return true;
+        }
+        if (o.p2 == q && o.p3 == p) {
+            *a = -o.valeur;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first stored distance joining p and q, in either order.
+static bool distance_jambe(int p, int q, double* d) {
+    for (int k = 0; k < nd; k++) {
+        const donnee& o = td[k];
+        if (o.type == 'D' && ((o.p1 == p && o.p2 == q) || (o.p1 == q && o.p2 == p))) {
+            *d = o.valeur;
+            return true;
+        }
+    }
+    return false;
+}
+
+// V0(station,reference) through the dispatcher, as if it had been typed.
+static double v0(const char* station, const char* reference) {
+    static commande v;
+    memset(&v, 0, sizeof v);
+    strcpy(v.nom, "V0");
+    v.nargs = 2;
+    snprintf(v.args[0], sizeof v.args[0], "%s", station);
+    snprintf(v.args[1], sizeof v.args[1], "%s", reference);
+    strcpy(v.ecty, "0");
+    return traiter(&v);
+}
+
+// Everything the traverse reads is there: O, A, B, F known and both
+// orientations possible, an angle at every station, a distance on every leg.
+static bool verifie(const commande& c) {
+    int N = c.nargs;
+    const int bouts[4] = {0, 1, N - 2, N - 1};
+    for (int b : bouts) {
+        if (pst[b] < 0 || !connu(coordpoint(pst[b]))) {
+            printf("# Point %s inconnu: CHEMIN refuse\n", c.args[b]);
+            return false;
+        }
+    }
+    if (!v0_possible(c.args[1], c.args[0], "CHEMIN") ||
+        !v0_possible(c.args[N - 2], c.args[N - 1], "CHEMIN"))
+        return false;
+    for (int i = 1; i <= N - 2; i++) {
+        if (pst[i] < 0 || !angle_station(pst[i], pst[i - 1], pst[i + 1], &ang[i])) {
+            printf("# Angle ANGLE(%s,%s,%s) manquant: CHEMIN refuse\n", c.args[i - 1], c.args[i],
+                   c.args[i + 1]);
+            return false;
+        }
+    }
+    for (int i = 1; i <= N - 3; i++) {
+        if (!distance_jambe(pst[i], pst[i + 1], &dst[i])) {
+            printf("# Distance D(%s,%s) manquante: CHEMIN refuse\n", c.args[i], c.args[i + 1]);
+            return false;
+        }
+    }
+    return true;
+}
+
+void cmd_chemin(commande& c) {
+    int N = c.nargs;
+    if (N < 4) {
+        printf("# CHEMIN demande au moins 4 arguments (O,A,...,B,F): commande refusee\n");
+        return;
+    }
+    for (int i = 0; i < N; i++) pst[i] = cherchepoint(c.args[i]);
+    if (!verifie(c)) return;
+
+    double va = v0(c.args[1], c.args[0]);
+    double vb = v0(c.args[N - 2], c.args[N - 1]);
+    if (va == INCONNU || vb == INCONNU) return;  // refused above already; kept as a guard
+
+    G[0] = va + 200;
+    for (int i = 1; i <= N - 2; i++) G[i] = angle0_400(ang[i] + G[i - 1] + 200);
+    double fe = pm200(vb - G[N - 2]);
+    affiche("# ecart angle fermeture = %lf\n", fe);
+    for (int i = 1; i <= N - 2; i++) G[i] = G[i] + i * fe / (N - 2);
+
+    P[1] = coordpoint(pst[1]);
+    for (int i = 1; i <= N - 3; i++) {
+        P[i + 1] = P[i];
+        P[i + 1].x = P[i].x + sin(PI * (G[i] / 200)) * dst[i];
+        P[i + 1].y = P[i].y + cos(PI * (G[i] / 200)) * dst[i];
+    }
+    coord b = coordpoint(pst[N - 2]);
+    double ex = b.x - P[N - 2].x;
+    double ey = b.y - P[N - 2].y;
+    affiche("# ecart X = %lf\n# ecart Y = %lf\n", ex, ey);
+
+    for (int i = 2; i <= N - 3; i++) {
+        double s = (double)(i - 1) / (N - 3);
+        point& p = tp[pst[i]];
+        p.x = P[i].x + s * ex;
+        p.y = P[i].y + s * ey;
+        affiche("X(%s)=%lf\nY(%s)=%lf\n", c.args[i], p.x, c.args[i], p.y);
+    }
+}

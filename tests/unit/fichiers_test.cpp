@@ -1,0 +1,147 @@
+// Point-list and observation files at the limits of the tables: the reader
+// stops at the line that does not fit, says so, and never half-applies a line.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "commands/settings.h"
+#include "files/canevas.h"
+#include "files/obsfile.h"
+#include "survey/tables.h"
+
+namespace {
+
+class Fichiers : public ::testing::Test {
+   protected:
+    char dir[64] = "/tmp/tavelo-fichiers-XXXXXX";
+    std::string chemin;
+
+    void SetUp() override {
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        chemin = std::string(dir) + "/f.txt";
+        reset_tables();
+        reset_settings();
+    }
+    void TearDown() override {
+        unlink(chemin.c_str());
+        rmdir(dir);
+    }
+    void ecrit(const std::string& texte) {
+        FILE* f = fopen(chemin.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fputs(texte.c_str(), f);
+        fclose(f);
+    }
+};
+
+std::string derniere_ligne(const std::string& s) {
+    size_t fin = s.size() - 1, debut = s.rfind('\n', fin - 1);
+    return s.substr(debut == std::string::npos ? 0 : debut + 1, fin - (debut + 1));
+}
+
+}  // namespace
+
+TEST_F(Fichiers, PointListStopsAtFullTable) {
+    std::string t = "<VASLEK> Liste des points du canevas\n";
+    char l[80];
+    for (int i = 0; i < 1200; i++) {
+        snprintf(l, sizeof l, "P%d %d %d %d\n", i, i, 2 * i, 3 * i);
+        t += l;
+    }
+    ecrit(t);
+    testing::internal::CaptureStdout();
+    lirecan(chemin.c_str());
+    std::string sortie = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(np, MAXPOINTS);
+    EXPECT_STREQ(tp[999].nom, "P999");
+    EXPECT_EQ(tp[999].x, 999);
+    EXPECT_EQ(tp[999].y, 1998);
+    EXPECT_EQ(tp[999].z, 2997);
+    // Line 1002 holds the 1001st point.
+    EXPECT_EQ(derniere_ligne(sortie),
+              "# " + chemin +
+                  ", ligne 1002: table des points pleine (limite 1000 points), lecture arretee");
+
+    // A full table still takes the lines that name its points.
+    ecrit("entete\nP5 -1 -2 -3\nNOUVEAU 1 1 1\nP6 -4 -5 -6\n");
+    testing::internal::CaptureStdout();
+    lirecan(chemin.c_str());
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(tp[5].x, -1);
+    EXPECT_EQ(tp[6].x, 6);  // after the refused line nothing more is read
+}
+
+TEST_F(Fichiers, ObservationsStopAtFullTable) {
+    std::string t;
+    for (int i = 0; i < 400; i++) t += "S R V " + std::to_string(i) + " -999 -999\n";
+    ecrit(t);
+    testing::internal::CaptureStdout();
+    lireobs(chemin.c_str());
+    std::string sortie = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(nd, MAXDONNEES);
+    EXPECT_EQ(td[299].valeur, 299);
+    EXPECT_EQ(derniere_ligne(sortie),
+              "# " + chemin +
+                  ", ligne 301: table des observations pleine (limite 300 observations), "
+                  "lecture arretee");
+}
+
+TEST_F(Fichiers, LineNeedingTwoObservationsIsNotHalfApplied) {
+    nd = MAXDONNEES - 1;
+    ecrit("S2 R2 V2 12 100 -999\n");
+    testing::internal::CaptureStdout();
+    lireobs(chemin.c_str());
+    std::string sortie = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(nd, MAXDONNEES - 1);
+    EXPECT_EQ(np, 0);  // no point created for the refused line
+    EXPECT_NE(sortie.find("ligne 1: table des observations pleine"), std::string::npos);
+}
+
+TEST_F(Fichiers, ObservationNamingNewPointsInFullPointTable) {
+    char nom[16];
+    for (int i = 0; i < MAXPOINTS - 2; i++) {
+        snprintf(nom, sizeof nom, "Q%d", i);
+        numpoint(nom);
+    }
+    // The distance would need S and V, the angle R as well: three new names.
+    ecrit("Q1 Q2 Q3 -999 10 -999\nS R V 5 10 -999\n");
+    testing::internal::CaptureStdout();
+    lireobs(chemin.c_str());
+    std::string sortie = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(nd, 1);
+    EXPECT_EQ(np, MAXPOINTS - 2);
+    EXPECT_NE(sortie.find("ligne 2: table des points pleine (limite 1000 points)"),
+              std::string::npos);
+}
+
+TEST_F(Fichiers, ObservationRecordsAtReadingTime) {
+    coef = 2.5;
+    sigmad = 0.01;
+    sigmad1 = 0.001;
+    sigmaangle = 0.02;
+    ecrit("S R V 10 100 -999\n");
+    testing::internal::CaptureStdout();
+    lireobs(chemin.c_str());
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(nd, 2);
+    // The distance first, between S and V (created in that order), then the angle.
+    const donnee& d = td[0];
+    EXPECT_EQ(d.type, 'D');
+    EXPECT_STREQ(tp[d.p1].nom, "S");
+    EXPECT_STREQ(tp[d.p2].nom, "V");
+    EXPECT_DOUBLE_EQ(d.valeur, 99.99999999998232);  // a horizontal sight of 100 m
+    EXPECT_DOUBLE_EQ(d.sigma, 99.99999999998232 * 0.001 + 0.01);
+    EXPECT_EQ(d.facteur, 2.5);
+    const donnee& a = td[1];
+    EXPECT_EQ(a.type, 'A');
+    EXPECT_STREQ(tp[a.p1].nom, "S");
+    EXPECT_STREQ(tp[a.p2].nom, "R");
+    EXPECT_STREQ(tp[a.p3].nom, "V");
+    EXPECT_EQ(a.valeur, 10);
+    EXPECT_EQ(a.sigma, 0.02);
+    EXPECT_EQ(a.facteur, 2.5);
+    EXPECT_STREQ(tp[2].nom, "R");  // created by the angle, after the distance's points
+}
