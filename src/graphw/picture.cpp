@@ -16,6 +16,9 @@
 
 #ifdef TAVELO_CAIRO
 #include <cairo.h>
+#ifdef TAVELO_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 #endif
 
 uint32_t dessin[HAUTEUR][LARGEUR];
@@ -130,11 +133,26 @@ static cairo_surface_t* surface_prete() {
     return surface;
 }
 
+// At exit: Cairo and the font library let go of what they hold, so that a
+// leak checker sees only real leaks.
+static void libere_cairo() {
+    if (cr) cairo_destroy(cr);
+    if (surface) cairo_surface_destroy(surface);
+    cr = nullptr;
+    surface = nullptr;
+    cairo_debug_reset_static_data();
+#ifdef TAVELO_FONTCONFIG
+    FcFini();
+#endif
+}
+
 // The drawing context for names: black, the default face and size, and no
 // grey edges, so that the picture stays black on white.
 static cairo_t* contexte() {
     if (cr) return cr;
     if (!surface_prete()) return nullptr;
+    static bool libere_a_la_fin = (atexit(libere_cairo), true);
+    (void)libere_a_la_fin;
     cairo_t* c = cairo_create(surface);
     if (cairo_status(c) != CAIRO_STATUS_SUCCESS) {
         cairo_destroy(c);

@@ -1,7 +1,7 @@
 // The plot window on X11. One thread owns the display connection and makes
 // every Xlib call: it shows the picture, repaints what was uncovered and ends
 // alone when the window is closed or the display is lost. The console side
-// never waits on it.
+// only waits for it at start-up, at most 2 s for a display that does not answer.
 #include "graphw/picture.h"
 
 #if defined(TAVELO_X11) && defined(TAVELO_CAIRO)
@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,6 +30,15 @@ enum { ATTENTE, OUVERTE, SANS_FENETRE };
 static std::atomic<int> etat{ATTENTE};
 
 static int tube[2] = {-1, -1};  // console side -> window thread: 'c' changed, 'f' command ended
+static int pret[2] = {-1, -1};  // window thread -> console side: the window is shown, or not
+
+// Says where the window thread stands, once, to fenetre_ouvre.
+static void annonce(int e) {
+    etat = e;
+    char b = 1;
+    ssize_t r = write(pret[1], &b, 1);
+    (void)r;
+}
 
 // Window-thread state.
 static Display* dpy;
@@ -40,30 +50,34 @@ static bool direct;  // the picture's pixels are the visual's, no conversion
 static unsigned long noir, blanc;
 static uint32_t copie[HAUTEUR][LARGEUR];     // what the window was last given
 static uint32_t converti[HAUTEUR][LARGEUR];  // the same in the visual's format, when it differs
-static bool perdu;                           // the connection to the display is gone
+static bool perdu;                           // the display hung up without Xlib noticing
 
 static int ignore_erreur(Display*, XErrorEvent*) { return 0; }
 
-#ifdef TAVELO_X11_EXIT_HANDLER
-static int erreur_es(Display*) {
-    perdu = true;
-    return 0;
-}
-static void sortie_es(Display*, void*) { perdu = true; }  // returns: the program goes on
-#else
-// Without an exit handler Xlib ends the process when this returns, so the
-// window thread ends here instead; nothing else ever calls Xlib.
-static int erreur_es(Display*) {
-    perdu = true;
-    etat = SANS_FENETRE;
+// The connection to the display is gone: the window thread ends here, where
+// Xlib met it, and the program goes on without a window. Nothing is held: Xlib
+// lets go of the display before it calls the handlers, and it is never touched
+// again.
+[[noreturn]] static void fin_du_fil() {
+    if (etat == ATTENTE)
+        annonce(SANS_FENETRE);
+    else
+        etat = SANS_FENETRE;
     pthread_exit(nullptr);
 }
+
+#ifdef TAVELO_X11_EXIT_HANDLER
+static int erreur_es(Display*) { return 0; }  // silent; Xlib goes on to sortie_es
+static void sortie_es(Display*, void*) { fin_du_fil(); }
+#else
+static int erreur_es(Display*) { fin_du_fil(); }  // Xlib would end the process on return
 #endif
 
-// True when 0x00RRGGBB words can be given to the server as they are.
+// True when the picture's words can be given to the server as they are: 24
+// bits of colour in 32-bit pixels (their unused top byte is then ignored).
 static bool format_direct(Visual* v, int profondeur) {
     if (v->c_class != TrueColor || v->red_mask != 0xFF0000 || v->green_mask != 0xFF00 ||
-        v->blue_mask != 0xFF || (profondeur != 24 && profondeur != 32))
+        v->blue_mask != 0xFF || profondeur != 24)
         return false;
     int n = 0;
     XPixmapFormatValues* f = XListPixmapFormats(dpy, &n);
@@ -129,7 +143,7 @@ static bool ouvre() {
     }
     XMapWindow(dpy, fen);
     XSync(dpy, False);
-    return !perdu;
+    return true;
 }
 
 // Gives the window the part z of the picture, or all of it.
@@ -168,14 +182,20 @@ static bool evenements(bool* expose) {
 }
 
 static void fenetre() {
+    // A write to a display that went away fails here instead of ending the program.
+    sigset_t tube_casse;
+    sigemptyset(&tube_casse);
+    sigaddset(&tube_casse, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &tube_casse, nullptr);
     if (!ouvre()) {
-        etat = SANS_FENETRE;
+        annonce(SANS_FENETRE);
         return;
     }
-    etat = OUVERTE;
+    annonce(OUVERTE);
     int xfd = ConnectionNumber(dpy);
     auto dernier = horloge::now() - std::chrono::seconds(1);
     bool expose = false, change = false, fin = false;
+    int coupures = 0;  // hang-ups that Xlib has not seen as such
     for (;;) {
         if (!evenements(&expose)) break;
         auto ecoule =
@@ -190,7 +210,10 @@ static void fenetre() {
         int attente = change ? PERIODE_MS - (int)ecoule.count() : -1;
         pollfd p[2] = {{xfd, POLLIN, 0}, {tube[0], POLLIN, 0}};
         if (poll(p, 2, attente) < 0) continue;
-        if (p[0].revents & (POLLERR | POLLHUP | POLLNVAL)) perdu = true;
+        if (p[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            XPending(dpy);  // meets the closed connection: Xlib calls the handlers
+            if (++coupures > 100) perdu = true;
+        }
         if (p[1].revents & POLLIN) {
             char b[64];
             ssize_t k = read(tube[0], b, sizeof b);
@@ -206,15 +229,14 @@ static void fenetre() {
 
 bool fenetre_ouvre() {
     if (tube[0] >= 0) return etat == OUVERTE;
-    if (pipe2(tube, O_NONBLOCK | O_CLOEXEC) != 0) {
-        tube[0] = tube[1] = -1;
+    if (pipe2(tube, O_NONBLOCK | O_CLOEXEC) != 0 || pipe2(pret, O_NONBLOCK | O_CLOEXEC) != 0) {
         etat = SANS_FENETRE;
         return false;
     }
     std::thread(fenetre).detach();
     // A display that answers does so at once; one that does not is not waited for.
-    for (int i = 0; i < 200 && etat == ATTENTE; i++)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pollfd p = {pret[0], POLLIN, 0};
+    poll(&p, 1, 2000);
     return etat == OUVERTE;
 }
 
