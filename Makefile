@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SANITIZE = -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: all run test test-release test-sanitize deps build clean
+.PHONY: all run test test-release test-sanitize deps build install clean
 
 all: build
 
@@ -32,6 +32,11 @@ test-sanitize: deps
 	  cmake --build $(ASAN_BUILD) -j $(JOBS) && \
 	  cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS); \
 	else echo "tavelo: the compiler has no sanitizers: sanitizer suite skipped"; fi
+
+# Installs under PREFIX (default /usr/local), below DESTDIR when it is given.
+PREFIX ?= /usr/local
+install: build
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -44,31 +44,37 @@ static double sigma_angle(const donnee& o) {
     return o.sigma != 0 ? o.sigma : sigmaangle;
 }
 
+int contribution(int i, const coord* t, double* c) {
+    const donnee& o = td[i];
+    double terme;
+    if (o.type == 'D') {
+        coord p = position(o.p1, t);
+        if (!connu(p)) return 0;
+        coord q = position(o.p2, t);
+        if (!connu(q)) return 0;
+        terme = edist(p, q, o.valeur, sigma_distance(o));
+    } else if (o.type == 'A') {
+        coord s = position(o.p1, t);
+        if (!connu(s)) return 0;
+        coord p = position(o.p2, t);
+        if (!connu(p)) return 0;
+        coord q = position(o.p3, t);
+        if (!connu(q)) return 0;
+        terme = eangle(s, p, q, o.valeur, sigma_angle(o));
+    } else if (o.type == 'G') {  // a bearing always contributes
+        terme = egisement(position(o.p1, t), position(o.p2, t), o.valeur, sigma_angle(o));
+    } else {
+        return 0;
+    }
+    *c = o.facteur * terme;
+    return 1;
+}
+
 double ecart(const coord* t) {
     double somme = 0.0;
     for (int i = 0; i < nd; i++) {
-        const donnee& o = td[i];
-        double terme;
-        if (o.type == 'D') {
-            coord p = position(o.p1, t);
-            if (!connu(p)) continue;
-            coord q = position(o.p2, t);
-            if (!connu(q)) continue;
-            terme = edist(p, q, o.valeur, sigma_distance(o));
-        } else if (o.type == 'A') {
-            coord s = position(o.p1, t);
-            if (!connu(s)) continue;
-            coord p = position(o.p2, t);
-            if (!connu(p)) continue;
-            coord q = position(o.p3, t);
-            if (!connu(q)) continue;
-            terme = eangle(s, p, q, o.valeur, sigma_angle(o));
-        } else if (o.type == 'G') {  // a bearing always contributes
-            terme = egisement(position(o.p1, t), position(o.p2, t), o.valeur, sigma_angle(o));
-        } else {
-            continue;
-        }
-        somme += o.facteur * terme;
+        double c;
+        if (contribution(i, t, &c)) somme += c;
     }
     return somme;
 }

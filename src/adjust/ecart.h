@@ -9,6 +9,10 @@
 coord position(int i, const coord* t);
 
 double ecart(const coord* t);
+
+// Observation i's share of the misfit, facteur times its term: 1 and *c when
+// it contributes, 0 when it is skipped. ecart adds these in table order.
+int contribution(int i, const coord* t, double* c);
 double edist(coord p, coord q, double valeur, double sigma);
 double eangle(coord s, coord p, coord q, double valeur, double sigma);
 double egisement(coord p, coord q, double valeur, double sigma);

@@ -87,6 +87,12 @@ void resol() {
         resol29();
 }
 
+int algo_possible(int count) {
+    if (strcmp(algo, "PA") == 0) return pa_possible(count);
+    if (strcmp(algo, "SIMULT") == 0) return simult_possible(count);
+    return 1;
+}
+
 void resoudre(int flag) {
     init_resoudre();
     if (n == 0) {
@@ -94,7 +100,7 @@ void resoudre(int flag) {
         return;
     }
     int inconnus = np - n;
-    if (strcmp(algo, "SIMULT") == 0 && !simult_possible(inconnus)) return;
+    if (!algo_possible(inconnus)) return;
     npt = inconnus;
     printf("# %d points inconnus\n", npt);
     int k = 0;

@@ -16,6 +16,10 @@ void resoudre(int flag);
 // Centre, extent, plot scale and mean distance of the known points; draws them.
 void init_resoudre();
 
+// 1 when the algorithm named by algo can take count points at once; otherwise
+// prints why (one "# " line) and returns 0.
+int algo_possible(int count);
+
 // Runs the algorithm named by algo on estim[0 .. npt-1].
 void resol();
 

@@ -118,6 +118,16 @@ static const branche branches[] = {
     {"ECRIREDESSIN", sans_valeur<cmd_ecriredessin>, false},
 };
 
+const char* nom_commande(int i) {
+    for (const reglage& r : reglages)
+        if (i-- == 0) return r.nom;
+    for (const branche& b : branches) {
+        if (b.nouvelle_seulement && ancienne) continue;
+        if (i-- == 0) return b.nom;
+    }
+    return nullptr;
+}
+
 double traiter(commande* c) {
     // Every name is distinct, so the settings may be looked up apart from the
     // branches without changing which one runs.

@@ -6,6 +6,7 @@
 
 #include "adjust/resoudre.h"
 #include "commands/aide.h"
+#include "commands/console.h"
 #include "commands/dispatch.h"
 #include "commands/parser.h"
 #include "commands/rapports.h"
@@ -65,13 +66,23 @@ void ecrire(const char* fichier) {
 // returns its length, or -1 at the end of the source with nothing read. A
 // longer line is read whole: its first bytes fill buf, *trop_long is set and
 // the journal still receives every byte of it. *fin tells that the end of the
-// source was met by this read (the line then lacks its line end).
+// source was met by this read (the line then lacks its line end). At a
+// terminal the console's line comes from the line editor, and its bytes then
+// take the same path as a stream's.
 static long lire_ligne(FILE* f, char* buf, int cap, bool* trop_long, bool* fin) {
     long n = 0;
     *trop_long = false;
     *fin = false;
+    const char* tape = nullptr;
+    if (f == stdin && console_editee()) {
+        tape = console_lire();
+        if (!tape) {
+            *fin = true;
+            return -1;
+        }
+    }
     for (;;) {
-        int ch = getc(f);
+        int ch = tape ? (*tape ? (unsigned char)*tape++ : EOF) : getc(f);
         if (ch == EOF) {
             *fin = true;
             break;
@@ -99,30 +110,52 @@ static long lire_ligne(FILE* f, char* buf, int cap, bool* trop_long, bool* fin) 
     return n;
 }
 
+static void cmd_resoudre() { resoudre(1); }
+
+static void auteur() {
+    printf("\nAuteur : Orvand (2005)\n");
+    printf("email: %s\n", adresse_contact);
+    printf("\n");
+}
+
+// The whole-line commands of the loop, in the order in which they are compared.
+struct commande_ligne_t {
+    const char* nom;
+    void (*f)();
+    bool nouvelle_seulement;  // absent from the earlier edition
+};
+
+static const commande_ligne_t lignes[] = {
+    {"RESOUDRE", cmd_resoudre, false},
+    {"NOUVEAU", nouveau, false},
+    {"DONNEES", donnees, false},
+    {"RESIDUS", residus, false},
+    {"PONDER", ponder, true},
+    {"POINTS", points, false},
+    {"AIDE", aide, false},
+    {"HELP", aide, false},
+    {"AUTEUR", auteur, false},
+};
+
+const char* nom_ligne(int i) {
+    if (i-- == 0) return "TERMINER";
+    for (const commande_ligne_t& l : lignes) {
+        if (l.nouvelle_seulement && ancienne) continue;
+        if (i-- == 0) return l.nom;
+    }
+    return nullptr;
+}
+
 // The whole-line commands of the loop; 1 when the line was one of them.
 static int commande_ligne(const char* l) {
-    if (strcmp(l, "RESOUDRE") == 0) {
-        resoudre(1);
-    } else if (strcmp(l, "NOUVEAU") == 0) {
-        nouveau();
-    } else if (strcmp(l, "DONNEES") == 0) {
-        donnees();
-    } else if (strcmp(l, "RESIDUS") == 0) {
-        residus();
-    } else if (!ancienne && strcmp(l, "PONDER") == 0) {
-        ponder();
-    } else if (strcmp(l, "POINTS") == 0) {
-        points();
-    } else if (strcmp(l, "AIDE") == 0 || strcmp(l, "HELP") == 0) {
-        aide();
-    } else if (strcmp(l, "AUTEUR") == 0) {
-        printf("\nAuteur : Orvand (2005)\n");
-        printf("email: %s\n", adresse_contact);
-        printf("\n");
-    } else {
-        return 0;
+    for (const commande_ligne_t& c : lignes) {
+        if (c.nouvelle_seulement && ancienne) continue;
+        if (strcmp(l, c.nom) == 0) {
+            c.f();
+            return 1;
+        }
     }
-    return 1;
+    return 0;
 }
 
 int interp() {

@@ -21,3 +21,7 @@ extern FILE* source;
 
 // Back to reading the console, no command file.
 void reset_interp();
+
+// The i-th whole-line command of the loop in this edition, TERMINER first,
+// or null past the last one.
+const char* nom_ligne(int i);

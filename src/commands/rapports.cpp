@@ -26,8 +26,8 @@ void donnees() {
         if (o.type == 'D')
             affiche("D(%s,%s)=%lf~%lf\n", tp[o.p1].nom, tp[o.p2].nom, o.valeur, o.sigma);
         else if (o.type == 'A')
-            affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", tp[o.p2].nom, tp[o.p1].nom, tp[o.p3].nom,
-                    o.valeur, o.sigma);
+            affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", tp[o.p2].nom, tp[o.p1].nom, tp[o.p3].nom, o.valeur,
+                    o.sigma);
     }
 }
 
@@ -79,8 +79,8 @@ void residus() {
                 S += r * r;
                 annote(texte, sizeof texte, c, r, sigma);
             }
-            affiche("ANGLE(%s,%s,%s)=%lf~%lf obs.%s\n", tp[o.p2].nom, tp[o.p1].nom,
-                    tp[o.p3].nom, o.valeur, sigma, texte);
+            affiche("ANGLE(%s,%s,%s)=%lf~%lf obs.%s\n", tp[o.p2].nom, tp[o.p1].nom, tp[o.p3].nom,
+                    o.valeur, sigma, texte);
         }
     }
     double global = sqrt(S);

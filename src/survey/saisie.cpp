@@ -52,10 +52,14 @@ enum test_requete { TEST_X, TEST_Y, TEST_Z, TEST_CONNU };
 
 static bool echoue(int i, test_requete t) {
     switch (t) {
-        case TEST_X: return tp[i].x == INCONNU;
-        case TEST_Y: return tp[i].y == INCONNU;
-        case TEST_Z: return tp[i].z == INCONNU;
-        default: return !connu(coordpoint(i));
+        case TEST_X:
+            return tp[i].x == INCONNU;
+        case TEST_Y:
+            return tp[i].y == INCONNU;
+        case TEST_Z:
+            return tp[i].z == INCONNU;
+        default:
+            return !connu(coordpoint(i));
     }
 }
 

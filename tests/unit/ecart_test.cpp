@@ -1,8 +1,9 @@
 // The misfit: which observations count, the default sigmas read at each call,
 // the coincident-point terms and the reduction of angle residuals.
+#include "adjust/ecart.h"
+
 #include <gtest/gtest.h>
 
-#include "adjust/ecart.h"
 #include "adjust/resoudre.h"
 #include "commands/rapports.h"
 #include "commands/settings.h"

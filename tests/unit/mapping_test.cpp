@@ -89,7 +89,7 @@ TEST_F(Mapping, EchelleOneFillsTheLimitingExtent) {
 TEST_F(Mapping, TruncationTowardZero) {
     C = coord{0, 0, 0};
     scale = 1;
-    EXPECT_EQ(xgraph(-272.7), 0);  // -0.7
+    EXPECT_EQ(xgraph(-272.7), 0);   // -0.7
     EXPECT_EQ(xgraph(-259.1), 12);  // 12.9
     EXPECT_EQ(ygraph(187.7), 0);
     EXPECT_EQ(ygraph(-0.9), 187);

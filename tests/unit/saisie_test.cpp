@@ -1,11 +1,12 @@
 // Slope-distance reduction, orientation tolerance and the stored-angle lookup.
+#include "survey/saisie.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "commands/parser.h"
 #include "commands/settings.h"
-#include "survey/saisie.h"
 #include "survey/tables.h"
 
 TEST(Saisie, DistanceLambert) {
@@ -63,10 +64,14 @@ TEST(Saisie, FullTablesRefuse) {
     static commande c;
     auto ligne = [&](const char* l) {
         ASSERT_EQ(analyser(l, &c), 1);
-        if (c.nom[0] == 'X') cmd_x(c);
-        else if (strcmp(c.nom, "ANGLE1") == 0) cmd_angle1(c);
-        else if (c.nom[0] == 'A') cmd_angle(c);
-        else cmd_d(c);
+        if (c.nom[0] == 'X')
+            cmd_x(c);
+        else if (strcmp(c.nom, "ANGLE1") == 0)
+            cmd_angle1(c);
+        else if (c.nom[0] == 'A')
+            cmd_angle(c);
+        else
+            cmd_d(c);
     };
     ligne("ANGLE(C,B,A)=30");
     nd = MAXDONNEES;

@@ -1,11 +1,12 @@
 // SIMULT's enumerators and the steps of its search that a transcript cannot
 // see: the first step, the order of trials, ties, and z carried by trial.
+#include "adjust/simult.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "adjust/resoudre.h"
-#include "adjust/simult.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
 

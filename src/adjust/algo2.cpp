@@ -1,0 +1,48 @@
+#include "adjust/algo2.h"
+
+#include "adjust/ecart.h"
+#include "adjust/resoudre.h"
+#include "adjust/simult.h"
+#include "commands/settings.h"
+#include "graphw/graphw.h"
+
+static const double Hg = 0.5;  // offsets (i - Hg) * step: half a step either way
+
+static void copie(coord* dst, const coord* src) {
+    for (int p = 0; p < npt; p++) dst[p] = src[p];
+}
+
+void resol2() {
+    double step = deplinit > 0 ? deplinit : dmoy / Hg;
+    for (int p = 0; p < npt; p++)
+        if (!connu(estim[p])) estim[p] = C;
+    int q = -1;
+    for (int iter = 1; iter < 20000; iter++) {
+        q++;
+        if (q >= npt) q = 0;
+        copie(best, estim);
+        double e0 = ecart(estim);
+        // npt = 0 leaves nothing to vary: only the step shrinks.
+        if (npt > 0)
+            for (int i = 0; i <= 1; i++)
+                for (int j = 0; j <= 1; j++) {
+                    copie(trial, estim);
+                    trial[q].x += (i - Hg) * step;
+                    trial[q].y += (j - Hg) * step;
+                    double e1 = ecart(trial);
+                    if (e0 > e1) {
+                        e0 = e1;
+                        copie(best, trial);
+                    }
+                }
+        bool change = false;
+        for (int p = 0; p < npt; p++)
+            if (best[p].x != estim[p].x || best[p].y != estim[p].y) change = true;
+        if (!change) {
+            step = step * 0.5;
+            if (eqstop > step) return;
+        }
+        copie(estim, best);
+        for (int p = 0; p < npt; p++) plotpoint(estim[p]);
+    }
+}

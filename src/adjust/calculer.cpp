@@ -1,0 +1,171 @@
+#include "adjust/calculer.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "adjust/pa.h"
+#include "adjust/resoudre.h"
+#include "adjust/simult.h"
+#include "commands/settings.h"
+#include "graphw/graphw.h"
+
+// Without a known point there is no centre to start from, nothing to fix the
+// others to: the computation would run on divisions by zero.
+static void sans_point_connu() { printf("# Aucun point connu: calcul impossible\n"); }
+
+static int nb_connus() {
+    int k = 0;
+    for (int i = 0; i < np; i++)
+        if (connu(coordpoint(i))) k++;
+    return k;
+}
+
+// A decimal integer read as the standard conversion does, held within int.
+static int entier(const char* t) {
+    long v = strtol(t, nullptr, 10);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return (int)v;
+}
+
+// Solves point ip alone, every other point held where the table has it.
+// 0 when no point is known any more, after saying so.
+static int calcule_point(int ip) {
+    init_resoudre();
+    if (n == 0) {
+        sans_point_connu();
+        return 0;
+    }
+    npt = 1;
+    for (int i = 0; i < np; i++) tp[i].ninc = -1;
+    tp[ip].ninc = 0;
+    estim[0] = coordpoint(ip);
+    resol();
+    printf("# Calcul termine\n");
+    tp[ip].x = estim[0].x;
+    tp[ip].y = estim[0].y;
+    tp[ip].z = estim[0].z;
+    printf("X(%s)=%lf\nY(%s)=%lf\n", tp[ip].nom, tp[ip].x, tp[ip].nom, tp[ip].y);
+    return 1;
+}
+
+static void calcule_liste(const int* liste, int nl) {
+    for (int k = 0; k < nl; k++) {
+        int i = liste[k];
+        printf("### point %d=%s connu: %d\n", i, tp[i].nom, connu(coordpoint(i)));
+        printf("# Calcul du point inconnu %s\n", tp[i].nom);
+        if (!calcule_point(i)) return;
+    }
+}
+
+// CSIP1 and CSIP read a range m..n from their first two arguments.
+static int deux_bornes(const commande& c) {
+    if (c.nargs >= 2) return 1;
+    printf("# %s: il faut deux bornes, par exemple %s(1,10)\n", c.nom, c.nom);
+    return 0;
+}
+
+void cmd_calculer(commande& c) {
+    if (c.nargs < 1) {
+        printf("# CALCULER: aucun point nomme, par exemple CALCULER(A,B)\n");
+        return;
+    }
+    static const char* noms[MAXARGS];
+    for (int i = 0; i < c.nargs; i++) noms[i] = c.args[i];
+    if (!place_pour(c.nargs, noms)) return;
+    if (!algo_possible(c.nargs)) return;
+    init_resoudre();
+    if (n == 0) {
+        sans_point_connu();
+        return;
+    }
+    npt = c.nargs;
+    for (int i = 0; i < np; i++) tp[i].ninc = -1;
+    for (int i = 0; i < c.nargs; i++) {
+        int ip = numpoint(c.args[i]);
+        tp[ip].ninc = i;
+        estim[i] = coordpoint(ip);
+    }
+    resol();
+    for (int i = 0; i < np; i++)
+        if (tp[i].ninc >= 0) {
+            coord e = estim[tp[i].ninc];
+            tp[i].x = e.x;
+            tp[i].y = e.y;
+            tp[i].z = e.z;
+        }
+    for (int i = 0; i < np; i++)
+        if (tp[i].ninc >= 0) {
+            affiche("X(%s)=%lf\nY(%s)=%lf\n", tp[i].nom, tp[i].x, tp[i].nom, tp[i].y);
+            plotpointname(coordpoint(i), tp[i].nom);
+        }
+}
+
+void cmd_cspi(commande&) {
+    static int liste[MAXPOINTS];
+    int nl = 0;
+    for (int i = 0; i < np; i++)
+        if (!connu(coordpoint(i))) liste[nl++] = i;
+    if (nl == 0) return;
+    if (nb_connus() == 0) {
+        sans_point_connu();
+        return;
+    }
+    if (!algo_possible(1)) return;
+    for (int k = 0; k < nl; k++)
+        printf("### point %d=%s connu: %d\n", liste[k], tp[liste[k]].nom, 0);
+    calcule_liste(liste, nl);
+}
+
+void cmd_csip1(commande& c) {
+    if (!deux_bornes(c)) return;
+    if (nb_connus() == 0) {
+        sans_point_connu();
+        return;
+    }
+    if (!algo_possible(1)) return;
+    static int liste[MAXPOINTS];
+    int nl = 0;
+    printf("# Calcul des points %s a %s\n", c.args[0], c.args[1]);
+    int m = entier(c.args[0]), nn = entier(c.args[1]);
+    printf("# calcul des points %d a %d\n", m, nn);
+    for (int i = 0; i < np; i++) {
+        int k = entier(tp[i].nom);
+        printf("# point %d=%s : ", k, tp[i].nom);
+        if (m <= k && k <= nn) {
+            printf("### point %d=%s connu: %d\n", i, tp[i].nom, connu(coordpoint(i)));
+            liste[nl++] = i;
+        } else
+            printf(" non\n");
+    }
+    calcule_liste(liste, nl);
+}
+
+void cmd_csip(commande& c) {
+    if (!deux_bornes(c)) return;
+    if (nb_connus() == 0) {
+        sans_point_connu();
+        return;
+    }
+    if (!algo_possible(1)) return;
+    int m = entier(c.args[0]), nn = entier(c.args[1]);
+    // The names m..n must all fit in the table before the first is created.
+    // Beyond MAXPOINTS + 1 names the answer is already known to be no.
+    static char textes[MAXPOINTS + 1][16];
+    static const char* noms[MAXPOINTS + 1];
+    int nt = 0;
+    for (long long k = m; k <= nn && nt <= MAXPOINTS; k++, nt++) {
+        snprintf(textes[nt], sizeof textes[nt], "%lld", k);
+        noms[nt] = textes[nt];
+    }
+    if (!place_pour(nt, noms)) return;
+    printf("# Calcul des points %s a %s\n", c.args[0], c.args[1]);
+    printf("# calcul des points %d a %d\n", m, nn);
+    for (int k = 0; k < nt; k++) {
+        int ip = numpoint(textes[k]);
+        printf("# Calcul du point %s=%s\n", textes[k], tp[ip].nom);
+        if (!calcule_point(ip)) return;
+    }
+}

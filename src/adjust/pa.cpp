@@ -1,0 +1,118 @@
+#include "adjust/pa.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "adjust/ecart.h"
+#include "adjust/resoudre.h"
+#include "commands/settings.h"
+#include "graphw/graphw.h"
+#include "matr/matrice.h"
+#include "survey/geometrie.h"
+
+constexpr double H_PA = 0.001;     // differentiation step, metres
+constexpr int MAXPASSES_PA = 100;  // Gauss-Newton settles in a few passes or not at all
+constexpr int MAXOBS_PA = 89;      // 89 * 89 = 7921 <= MAXELEM
+constexpr int MAXPTS_PA = 44;      // (2 * 44)^2 = 7744 <= MAXELEM
+
+double obs_calc(const coord* t, const donnee& o) {
+    if (o.type == 'D') {
+        coord a = position(o.p1, t);
+        if (!connu(a)) return INCONNU;
+        coord b = position(o.p2, t);
+        if (!connu(b)) return INCONNU;
+        return dist(a, b);
+    }
+    if (o.type == 'A') {
+        coord s = position(o.p1, t);
+        if (!connu(s)) return INCONNU;
+        coord a = position(o.p2, t);
+        if (!connu(a)) return INCONNU;
+        coord b = position(o.p3, t);
+        if (!connu(b)) return INCONNU;
+        return angle3g(s, a, b);
+    }
+    return INCONNU;
+}
+
+// The matrices of one pass, 64 KB each: process-wide, not on the stack.
+static matrice J, r, W, Jt, JtW, N, Ninv, v, dx;
+static coord copie[MAXPOINTS];
+
+int pa_possible(int count) {
+    long m = nd, k = 2L * count;
+    if (m * m <= MAXELEM && k * m <= MAXELEM && k * k <= MAXELEM) return 1;
+    printf(
+        "# PA: %d observations et %d points a calculer depassent la capacite des matrices "
+        "(au plus %d observations, %d points, 2 x points x observations <= %d)\n",
+        nd, count, MAXOBS_PA, MAXPTS_PA, MAXELEM);
+    return 0;
+}
+
+void resolpa() {
+    // Refused before anything is filled: the estimates stay as they were.
+    if (!pa_possible(npt)) return;
+    for (int k = 0; k < npt; k++)
+        if (!connu(estim[k])) estim[k] = C;
+    for (int passe = 1;; passe++) {
+        J.nlig = nd;
+        J.ncol = 2 * npt;
+        r.nlig = nd;
+        r.ncol = 1;
+        W.nlig = W.ncol = nd;
+        for (int e = 0; e < nd * 2 * npt; e++) J.elem[e] = 0;
+        for (int e = 0; e < nd; e++) r.elem[e] = 0;
+        for (int e = 0; e < nd * nd; e++) W.elem[e] = 0;
+        for (int i = 0; i < nd; i++) {
+            const donnee& o = td[i];
+            double s;
+            if (o.sigma != 0)
+                s = o.sigma;
+            else if (o.type == 'D')
+                s = o.valeur * sigmad1 + sigmad;
+            else if (o.type == 'A')
+                s = sigmaangle;
+            else
+                s = 1.0;
+            W.elem[i * nd + i] = 1 / (s * s);
+            double c0 = obs_calc(estim, o);
+            r.elem[i] = o.valeur - c0;
+            for (int k = 0; k < npt; k++) {
+                for (int q = 0; q < npt; q++) copie[q] = estim[q];
+                copie[k].x += H_PA;
+                double c1 = obs_calc(copie, o);
+                copie[k].x -= H_PA;
+                copie[k].y += H_PA;
+                double c2 = obs_calc(copie, o);
+                J.elem[i * J.ncol + 2 * k] = (c1 - c0) / H_PA;
+                J.elem[i * J.ncol + 2 * k + 1] = (c2 - c0) / H_PA;
+            }
+        }
+        transpose(J, Jt);
+        prodmatr(Jt, W, JtW);
+        prodmatr(JtW, J, N);
+        inverse(N, Ninv);
+        prodmatr(JtW, r, v);
+        prodmatr(Ninv, v, dx);
+        double lg = norme(dx);
+        if (!std::isfinite(lg)) {
+            // Applying it would leave garbage in the table: keep the last estimates.
+            printf("# PA: correction non finie a la passe %d, calcul arrete\n", passe);
+            return;
+        }
+        for (int k = 0; k < npt; k++) {
+            estim[k].x += dx.elem[2 * k];
+            estim[k].y += dx.elem[2 * k + 1];
+            plotpoint(estim[k]);
+        }
+        // With no point there is nothing to correct, whatever ESTOP says.
+        if (eqstop > lg || npt == 0) return;
+        if (passe >= MAXPASSES_PA) {
+            printf(
+                "# PA: arret apres %d passes, la correction (%lf) n'est pas descendue sous ESTOP "
+                "(%lf)\n",
+                passe, lg, eqstop);
+            return;
+        }
+    }
+}

@@ -1,0 +1,24 @@
+// The interactive console: line editing, history and completion at a terminal.
+#pragma once
+
+// 1 when console lines are read through the line editor: the build has
+// libedit and both standard input and standard output are terminals.
+// Otherwise the input loop reads standard input plainly.
+int console_editee();
+
+// Reads one typed line through the line editor and returns it with its line
+// end, valid until the next call; null at the end of the console input
+// (Ctrl-D on an empty line). Ctrl-C discards the line being typed and starts
+// a fresh one. Non-empty lines go to the history, which is kept across runs
+// in a file of the home directory.
+const char* console_lire();
+
+// Capacity of the history, in lines, in memory and in its file.
+constexpr int MAXHISTOIRE = 1000;
+
+// Tab completion of the word texte, compared upper-cased as the loop will see
+// it: with etat 0 the first candidate, then the next one at each call with
+// etat not 0; null after the last. A candidate is a command keyword, or with
+// points a point name that a console line can name. The text is allocated
+// with malloc, for the line editor to free.
+char* completion(const char* texte, bool points, int etat);
