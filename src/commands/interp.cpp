@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/aide.h"
 #include "commands/console.h"
@@ -16,10 +17,12 @@
 #include "survey/tables.h"
 
 FILE* source = nullptr;
+FILE* entree = nullptr;
 
 void reset_interp() {
     if (source) fclose(source);
     source = nullptr;
+    lecture_fichier(false);
 }
 
 // Same file as the open stream f (device and inode)?
@@ -162,7 +165,9 @@ int interp() {
     static char ligne[MAXLIGNE];
     static commande c;
     for (;;) {
-        FILE* f = source ? source : stdin;
+        if (apres_interruption()) reset_interp();  // Ctrl-C: back to the console
+        lecture_fichier(source != nullptr);
+        FILE* f = source ? source : entree ? entree : stdin;
         bool trop_long, fin;
         long n = lire_ligne(f, ligne, MAXLIGNE, &trop_long, &fin);
         if (n < 0) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
 #include "survey/geometrie.h"
@@ -70,10 +71,15 @@ static int prepare_requete(const commande& c, int k, test_requete t, int* idx) {
     const char* noms[3];
     for (int i = 0; i < k; i++) noms[i] = c.args[i];
     if (!place_pour(k, noms)) return 0;
+    int np_avant = np;
     for (int i = 0; i < k; i++) {
         int p = numpoint(noms[i]);
         if (echoue(p, t)) {
             resoudre(0);
+            if (calcul_arrete()) {  // no answer from half a computation, no new name
+                np = np_avant;
+                return 0;
+            }
             break;
         }
     }
