@@ -9,6 +9,7 @@
 
 #include "commands/settings.h"
 #include "files/canevas.h"
+#include "files/ecriture.h"
 #include "survey/saisie.h"
 #include "survey/tables.h"
 
@@ -109,11 +110,9 @@ void lireobs(const char* fichier) {
 }
 
 void ecrireobs(const char* fichier) {
-    FILE* f = fopen(fichier, "w");
-    if (!f) {
-        perror(fichier);
-        return;
-    }
+    ecriture e;
+    if (!ecriture_ouvre(e, fichier)) return;
+    FILE* f = e.f;
     for (int i = 0; i < nd; i++) {
         const donnee& o = td[i];
         if (o.type == 'D')
@@ -123,6 +122,5 @@ void ecrireobs(const char* fichier) {
             fprintf(f, " %s %s %s %lf %lf %lf %lf %lf \n", tp[o.p1].nom, tp[o.p2].nom, tp[o.p3].nom,
                     o.valeur, -999.0, -999.0, -999.0, -999.0);
     }
-    bool erreur = ferror(f) != 0;
-    if (fclose(f) != 0 || erreur) perror(fichier);
+    ecriture_ferme(e, fichier);
 }
