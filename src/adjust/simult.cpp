@@ -141,3 +141,7 @@ void resol1() {
         }
     }
 }
+
+void reset_simult() {
+    for (int p = 0; p < MAXPOINTS; p++) trial[p] = best[p] = digits[p] = repos[p] = coord{0, 0, 0};
+}

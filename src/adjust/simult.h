@@ -11,6 +11,9 @@ extern coord digits[MAXPOINTS];  // x, y: grid position numbers of each point
 
 void resol1();
 
+// Back to the start-up state of the work arrays (all zero).
+void reset_simult();
+
 // Next combination of the grid positions of all count points (odometer,
 // dx of point 0 fastest); 0 once every combination has been produced.
 int suivant(coord* digits, int count, int a);
