@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr long BUDGET_US = 100000;  // CPU time of an input before its computations are stopped
-constexpr long RELANCE_US = 10000;  // then every computation is stopped this soon
+constexpr long BUDGET_US = 20000;   // CPU time of an input before its computations are stopped
+constexpr long RELANCE_US = 2000;   // then every computation is stopped this soon
 constexpr char MARQUE[] = "\n%%% ";
 
 char dossier[256];

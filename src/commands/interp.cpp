@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "adjust/interruption.h"
@@ -50,6 +51,12 @@ int fichier_occupe(const char* fichier) {
 void lire(const char* fichier) {
     if (fichier_occupe(fichier)) return;
     FILE* f = fopen(fichier, "r");
+    struct stat st;
+    if (f && fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {  // opens, but cannot be read
+        fclose(f);
+        f = nullptr;
+        errno = EISDIR;
+    }
     if (!f) {
         perror(fichier);
         return;  // reading goes on from the current source

@@ -75,6 +75,12 @@ void lireobs(const char* fichier) {
         a = convl(a);
         d = convl(d);
         az = convl(az);
+        // The reduction of a huge distance can overflow.
+        double valeur = d != INCONNU ? distance_lambert(d, az == INCONNU ? 100 : az, h, CL) : 0;
+        if (!std::isfinite(valeur) || !std::isfinite(valeur * sigmad1 + sigmad)) {
+            printf("# %s, ligne %d: nombre non fini, ligne ignoree\n", fichier, num);
+            continue;
+        }
         // Everything the line appends must fit, or none of it is appended.
         int nobs = (d != INCONNU) + (a != INCONNU);
         const char* noms[3] = {s, v, r};  // only the angle names R
@@ -95,7 +101,6 @@ void lireobs(const char* fichier) {
         if (d != INCONNU) {
             int p1 = numpoint(s);
             int p2 = numpoint(v);
-            double valeur = distance_lambert(d, az == INCONNU ? 100 : az, h, CL);
             ajoute('D', p1, p2, 0, valeur, valeur * sigmad1 + sigmad);
         }
         if (a != INCONNU) {
