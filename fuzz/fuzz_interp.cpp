@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr long BUDGET_US = 20000;   // CPU time of an input before its computations are stopped
-constexpr long RELANCE_US = 2000;   // then every computation is stopped this soon
+constexpr long BUDGET_US = 5000;   // CPU time of an input before its computations are stopped
+constexpr long RELANCE_US = 1000;  // then every computation is stopped this soon
 constexpr char MARQUE[] = "\n%%% ";
 
 char dossier[256];
@@ -94,7 +94,10 @@ void ecrit_fichier(const uint8_t* p, const uint8_t* fin) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    snprintf(dossier, sizeof dossier, "/tmp/tavelo-fuzz.XXXXXX");
+    // In memory when it can be: the survey files are synced to disk as they are written.
+    struct stat st;
+    const char* base = stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "/tmp";
+    snprintf(dossier, sizeof dossier, "%s/tavelo-fuzz.XXXXXX", base);
     if (!mkdtemp(dossier) || chdir(dossier) != 0) abort();
     // A few levels down, so that names like ../X stay inside.
     static const char* const niveaux[] = {"a", "b", "c"};
