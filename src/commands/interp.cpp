@@ -41,7 +41,8 @@ int fichier_occupe(const char* fichier) {
         return 1;
     }
     if (meme_fichier(st, source)) {
-        printf("# %s est le fichier de commandes en cours de lecture: commande refusee\n", fichier);
+        printf("# %s est le fichier de commandes en cours de lecture: commande refusee\n",
+               fichier);
         return 1;
     }
     return 0;
