@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "adjust/interruption.h"
 #include "adjust/resoudre.h"
@@ -91,6 +92,14 @@ void ecrit_fichier(const uint8_t* p, const uint8_t* fin) {
     fclose(f);
 }
 
+// At exit: the working directory and its parents up to the private root go.
+void nettoie() {
+    reset_tout();
+    vide_dossier();
+    for (const char* s : {"../c", "../../b", "../../../a"}) rmdir(s);
+    rmdir(dossier);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -112,6 +121,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     sigemptyset(&sa.sa_mask);
     sigaction(SIGVTALRM, &sa, nullptr);
     signal(SIGXFSZ, SIG_IGN);
+    atexit(nettoie);
     return 0;
 }
 
