@@ -1,6 +1,7 @@
 #include "adjust/algo2.h"
 
 #include "adjust/ecart.h"
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "adjust/simult.h"
 #include "commands/settings.h"
@@ -18,6 +19,7 @@ void resol2() {
         if (!connu(estim[p])) estim[p] = C;
     int q = -1;
     for (int iter = 1; iter < 20000; iter++) {
+        if (interrompu()) return;
         q++;
         if (q >= npt) q = 0;
         copie(best, estim);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "adjust/ecart.h"
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
@@ -61,13 +62,6 @@ static double ecart_un_point(int b) {
     return somme;
 }
 
-int simult_possible(int count) {
-    if (!flag_varsimul || count <= MAXSIMULT) return 1;
-    printf("# VARSIM=1 avec %d points inconnus (limite %d): resolution refusee\n", count,
-           MAXSIMULT);
-    return 0;
-}
-
 int suivant(coord* d, int count, int a) {
     for (int i = 0; i < count; i++) {
         if (a - 1 > d[i].x) {
@@ -105,7 +99,6 @@ int suivant1(int* b, coord* d, int count, int a) {
 }
 
 void resol1() {
-    if (!simult_possible(npt)) return;
     double step = deplinit > 0 ? deplinit : dmoy / Hg;
     for (int p = 0; p < npt; p++)
         if (!connu(estim[p])) estim[p] = C;
@@ -123,6 +116,7 @@ void resol1() {
         if (!flag_varsimul) prepare_repos(step);
         int encore;
         do {
+            if (interrompu()) return;
             for (int p = 0; p < npt; p++) {
                 trial[p].x = (digits[p].x - Hg) * step + estim[p].x;
                 trial[p].y = (digits[p].y - Hg) * step + estim[p].y;
@@ -146,4 +140,8 @@ void resol1() {
             plotpoint(estim[p]);
         }
     }
+}
+
+void reset_simult() {
+    for (int p = 0; p < MAXPOINTS; p++) trial[p] = best[p] = digits[p] = repos[p] = coord{0, 0, 0};
 }
