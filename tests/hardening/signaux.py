@@ -196,8 +196,31 @@ def limite_taille(exe, d):
     verifie(sorted(os.listdir(d)) == sorted(anciens), "files left: %s" % os.listdir(d))
 
 
+def limite_taille_dessin(exe, d):
+    """ECRIREDESSIN under a file size limit smaller than the picture: the error
+    is on standard error, the old file is intact and no temporary file is left.
+    A build without Cairo cannot save the picture at all and says so."""
+    ancien = b"ancien dessin\n"
+    with open(os.path.join(d, "DESSIN.PNG"), "wb") as f:
+        f.write(ancien)
+    lignes = ["X(A)=0", "Y(A)=0", "X(B)=100", "Y(B)=0", "X(C)=50", "Y(C)=80", "D(A,P)=50",
+              "D(B,P)=67.08203932499369", "D(C,P)=50.99019513592785", "RESOUDRE",
+              "ECRIREDESSIN(DESSIN.PNG)", "TERMINER"]
+
+    def limite():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (512, 512))
+
+    r = subprocess.run([exe], input="\n".join(lignes).encode() + b"\n", capture_output=True,
+                       cwd=d, preexec_fn=limite, env=dict(os.environ, DISPLAY=""), timeout=60)
+    verifie(r.returncode == 0, "status %d" % r.returncode, r.stderr)
+    if b"construit sans Cairo" not in r.stdout:
+        verifie(r.stderr == b"DESSIN.PNG: File too large\n", "stderr %r" % r.stderr)
+    verifie(open(os.path.join(d, "DESSIN.PNG"), "rb").read() == ancien, "old DESSIN.PNG changed")
+    verifie(os.listdir(d) == ["DESSIN.PNG"], "files left: %s" % os.listdir(d))
+
+
 TESTS = {f.__name__: f for f in (sigint_resoudre, sigint_requete, sigint_fichier, sigint_console,
-                                 sigkill_journal, limite_taille)}
+                                 sigkill_journal, limite_taille, limite_taille_dessin)}
 
 if __name__ == "__main__":
     exe, nom = os.path.abspath(sys.argv[1]), sys.argv[2]
