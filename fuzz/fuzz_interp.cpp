@@ -122,6 +122,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     sigaction(SIGVTALRM, &sa, nullptr);
     signal(SIGXFSZ, SIG_IGN);
     atexit(nettoie);
+    // The font machinery keeps caches from its first text for the whole run:
+    // fill them here, so that they are not taken for a leak of the first input.
+    draw_string(0, 0, "A");
+    reset_graph();
     return 0;
 }
 
