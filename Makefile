@@ -7,7 +7,7 @@ SANITIZE = -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recove
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all run test test-release test-sanitize test-fuzz deps build install clean
+.PHONY: all run test test-release test-sanitize test-fuzz deps build install bench clean
 
 all: build
 
@@ -46,6 +46,12 @@ test-fuzz: deps
 	  cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_tavelo fuzz_tavelo-ancien && \
 	  sh fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS); \
 	else echo "tavelo: no clang with libFuzzer (clang, libclang-rt-14-dev): fuzzing skipped"; fi
+
+# Benchmarks on the Release build; BENCH_ARGS goes to the program (--tout adds
+# the 200-point network, --benchmark_filter=REGEX picks benchmarks).
+bench: build
+	@if [ -x $(BUILD)/bench/tavelo_bench ]; then ./$(BUILD)/bench/tavelo_bench $(BENCH_ARGS); \
+	else echo "tavelo: no Google Benchmark (libbenchmark-dev): no benchmarks"; fi
 
 # Installs under PREFIX (default /usr/local), below DESTDIR when it is given.
 PREFIX ?= /usr/local

@@ -17,13 +17,14 @@ void resol2() {
     double step = deplinit > 0 ? deplinit : dmoy / Hg;
     for (int p = 0; p < npt; p++)
         if (!connu(estim[p])) estim[p] = C;
+    ecart_prepare();
     int q = -1;
     for (int iter = 1; iter < 20000; iter++) {
         if (interrompu()) return;
         q++;
         if (q >= npt) q = 0;
         copie(best, estim);
-        double e0 = ecart(estim);
+        double e0 = ecart_essai(estim);
         // npt = 0 leaves nothing to vary: only the step shrinks.
         if (npt > 0)
             for (int i = 0; i <= 1; i++)
@@ -31,7 +32,7 @@ void resol2() {
                     copie(trial, estim);
                     trial[q].x += (i - Hg) * step;
                     trial[q].y += (j - Hg) * step;
-                    double e1 = ecart(trial);
+                    double e1 = ecart_essai(trial);
                     if (e0 > e1) {
                         e0 = e1;
                         copie(best, trial);

@@ -19,13 +19,13 @@ static void copie(coord* dst, const coord* src) {
 // Moves point p once along the negative gradient of the misfit; returns 1 when
 // the point counts as converged.
 static int descend(int p, double h, double vinit) {
-    double e0 = ecart(estim);
+    double e0 = ecart_essai(estim);
     copie(trial, estim);
     trial[p].x += h;
-    double ex = ecart(trial);
+    double ex = ecart_essai(trial);
     trial[p].x -= h;
     trial[p].y += h;
-    double ey = ecart(trial);
+    double ey = ecart_essai(trial);
     double gx = -(ex - e0) / h;
     double gy = -(ey - e0) / h;
     double gn = sqrt(gx * gx + gy * gy);
@@ -34,7 +34,7 @@ static int descend(int p, double h, double vinit) {
     copie(trial, estim);
     trial[p].x += gx * v;
     trial[p].y += gy * v;
-    double e1 = ecart(trial);
+    double e1 = ecart_essai(trial);
     double ebest, vbest;
     if (e0 > e1) {
         // The first step helps: double it while that keeps helping.
@@ -47,7 +47,7 @@ static int descend(int p, double h, double vinit) {
             v = 2 * v;
             trial[p].x += gx * v;
             trial[p].y += gy * v;
-            e1 = ecart(trial);
+            e1 = ecart_essai(trial);
             if (ebest < e1 || (deplinit > 0 && gn * v > deplinit)) break;
             ebest = e1;
             vbest = v;
@@ -71,7 +71,7 @@ static int descend(int p, double h, double vinit) {
                 v = v / 2;
                 trial[p].x += gx * v;
                 trial[p].y += gy * v;
-                e1 = ecart(trial);
+                e1 = ecart_essai(trial);
                 if (e0 > e1 || eqstop > gn * vbest || ecartstop > e1) {
                     ebest = e1;
                     vbest = v;
@@ -86,13 +86,14 @@ static int descend(int p, double h, double vinit) {
     plotpoint(estim[p]);
 
     if ((gx * gx + gy * gy) * (v * v) < eqstop * eqstop) return 1;
-    return ecartstop > ecart(estim) ? 1 : 0;
+    return ecartstop > ecart_essai(estim) ? 1 : 0;
 }
 
 void resoldg() {
     static int fini[MAXPOINTS];
     double h = sigmad;  // difference step, metres
     double vinit = vitessedg > 0 ? vitessedg : dmoy;
+    ecart_prepare();
     for (int p = 0; p < npt; p++)
         if (!connu(estim[p])) estim[p] = C;
     for (int passe = 1;; passe++) {
@@ -104,7 +105,7 @@ void resoldg() {
         for (int p = 0; p < npt; p++)
             if (!fini[p]) tous = false;
         if (tous || passe + 1 >= MAXPASSES_DG) {
-            printf("# e = %lf\n", ecart(estim));
+            printf("# e = %lf\n", ecart_essai(estim));
             if (!tous)
                 printf("# DG: arret apres %d passes sans convergence (ESTOP=%lf, ECARTSTOP=%lf)\n",
                        passe, eqstop, ecartstop);

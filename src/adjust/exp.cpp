@@ -22,6 +22,7 @@ static const double essai[6][2] = {
 
 void resolexp() {
     static double pas[MAXPOINTS];  // step of each point, metres
+    ecart_prepare();
     double ex = 2.0 * dmoy;
     printf("# ex=%lf\n", ex);
     for (int p = 0; p < npt; p++) {
@@ -32,13 +33,13 @@ void resolexp() {
         trial[k].x = essai[k][0];
         trial[k].y = essai[k][1];
     }
-    printf("test: e=%lf\n", ecart(trial));
+    printf("test: e=%lf\n", ecart_essai(trial));
 
-    double eb = ecart(estim);  // best misfit of the last point visited
+    double eb = ecart_essai(estim);  // best misfit of the last point visited
     for (int iter = 1; iter < 30000; iter++) {
         for (int p = 0; p < npt; p++) {
             if (interrompu()) return;
-            eb = ecart(estim);
+            eb = ecart_essai(estim);
             copie(best, estim);
             int bestk = 0;
             for (int k = 1; k <= 2; k++)
@@ -47,7 +48,7 @@ void resolexp() {
                         copie(trial, estim);
                         trial[p].x += k * sx * pas[p];
                         trial[p].y += k * sy * pas[p];
-                        double e1 = ecart(trial);
+                        double e1 = ecart_essai(trial);
                         if (eb > e1) {
                             eb = e1;
                             bestk = k;

@@ -19,49 +19,6 @@ constexpr double Hg = 0.5;  // grid position Hg is offset 0
 constexpr int Kg = 2;       // positions per axis: 2 * Hg + 1
 constexpr int MAXITER = 20000;
 
-// Successive variation moves one point per trial, so only the observations
-// that involve it need their term recomputed. Every other term is taken from
-// the trial with all points at offset 0, which holds the very same positions,
-// and the contributions are still added in table order: the sum has the same
-// bits as ecart(trial).
-static coord repos[MAXPOINTS];
-static double repos_c[MAXDONNEES];
-static bool repos_part[MAXDONNEES];
-static int inc[MAXDONNEES][3];  // unknown index of p1, p2, p3 (-1: held fixed)
-
-static void prepare_incides() {
-    for (int i = 0; i < nd; i++) {
-        const donnee& o = td[i];
-        bool deux = o.type == 'D' || o.type == 'G', trois = o.type == 'A';
-        inc[i][0] = deux || trois ? tp[o.p1].ninc : -1;
-        inc[i][1] = deux || trois ? tp[o.p2].ninc : -1;
-        inc[i][2] = trois ? tp[o.p3].ninc : -1;
-    }
-}
-
-static void prepare_repos(double step) {
-    for (int p = 0; p < npt; p++) {
-        repos[p].x = (Hg - Hg) * step + estim[p].x;
-        repos[p].y = (Hg - Hg) * step + estim[p].y;
-        repos[p].z = 0;
-    }
-    for (int i = 0; i < nd; i++) repos_part[i] = contribution(i, repos, &repos_c[i]);
-}
-
-// ecart(trial) when only point b is off its rest position.
-static double ecart_un_point(int b) {
-    double somme = 0.0;
-    for (int i = 0; i < nd; i++) {
-        double c;
-        if (inc[i][0] == b || inc[i][1] == b || inc[i][2] == b) {
-            if (contribution(i, trial, &c)) somme += c;
-        } else if (repos_part[i]) {
-            somme += repos_c[i];
-        }
-    }
-    return somme;
-}
-
 int suivant(coord* d, int count, int a) {
     for (int i = 0; i < count; i++) {
         if (a - 1 > d[i].x) {
@@ -102,7 +59,7 @@ void resol1() {
     double step = deplinit > 0 ? deplinit : dmoy / Hg;
     for (int p = 0; p < npt; p++)
         if (!connu(estim[p])) estim[p] = C;
-    prepare_incides();
+    ecart_prepare();
     for (int iter = 1; iter < MAXITER; iter++) {
         for (int p = 0; p < npt; p++) best[p] = estim[p];
         int courant = 0;
@@ -112,8 +69,7 @@ void resol1() {
             for (int p = 0; p < npt; p++) digits[p].x = digits[p].y = Hg;
             digits[0].x = digits[0].y = 0;
         }
-        double e0 = ecart(estim);
-        if (!flag_varsimul) prepare_repos(step);
+        double e0 = ecart_essai(estim);
         int encore;
         do {
             if (interrompu()) return;
@@ -121,7 +77,7 @@ void resol1() {
                 trial[p].x = (digits[p].x - Hg) * step + estim[p].x;
                 trial[p].y = (digits[p].y - Hg) * step + estim[p].y;
             }
-            double e1 = flag_varsimul ? ecart(trial) : ecart_un_point(courant);
+            double e1 = ecart_essai(trial);
             if (e0 > e1) {
                 e0 = e1;
                 for (int p = 0; p < npt; p++) best[p] = trial[p];
@@ -143,5 +99,5 @@ void resol1() {
 }
 
 void reset_simult() {
-    for (int p = 0; p < MAXPOINTS; p++) trial[p] = best[p] = digits[p] = repos[p] = coord{0, 0, 0};
+    for (int p = 0; p < MAXPOINTS; p++) trial[p] = best[p] = digits[p] = coord{0, 0, 0};
 }

@@ -1,0 +1,303 @@
+// Benchmarks: the misfit on a full observation table, RESOUDRE with each of
+// the six algorithms on generated networks, and a whole survey session. The
+// searches run twice side by side, on the plain misfit and on the incremental
+// one; a table of both times and their ratio closes the run.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "adjust/ecart.h"
+#include "adjust/resoudre.h"
+#include "commands/rapports.h"
+#include "commands/settings.h"
+#include "graphw/graphw.h"
+#include "reseau.h"
+#include "survey/tables.h"
+
+namespace {
+
+// Standard output goes to /dev/null while the program under test prints.
+struct muet {
+    int garde;
+    muet() {
+        fflush(stdout);
+        garde = dup(1);
+        int f = open("/dev/null", O_WRONLY);
+        dup2(f, 1);
+        close(f);
+    }
+    ~muet() {
+        fflush(stdout);
+        dup2(garde, 1);
+        close(garde);
+    }
+};
+
+void remise() {
+    reset_tables();
+    reset_settings();
+    reset_resoudre();
+    reset_rapports();
+    reset_graph();
+}
+
+// The tables of a loaded network, put back before each resolution.
+struct cliche {
+    point p[MAXPOINTS];
+    int np;
+    donnee d[MAXDONNEES];
+    int nd;
+};
+
+// PA's networks: free stations, each unknown point sighting known points only
+// (Gauss-Newton from the centre cannot start between unknown points that all
+// stand in one place).
+const cliche& charge(int inconnus, int observations, bool vers_connus = false) {
+    static std::map<std::tuple<int, int, bool>, std::unique_ptr<cliche>> faits;
+    std::unique_ptr<cliche>& c = faits[{inconnus, observations, vers_connus}];
+    if (!c) {
+        options_reseau o;
+        o.inconnus = inconnus;
+        o.observations = observations;
+        o.vers_connus = vers_connus;
+        o.connus = 32;  // a densification: the searches from the centre can settle
+        o.graine = 7;
+        remise();
+        {
+            muet m;
+            execute(reseau(o));
+        }
+        c = std::make_unique<cliche>();
+        memcpy(c->p, tp, sizeof tp);
+        c->np = np;
+        memcpy(c->d, td, sizeof td);
+        c->nd = nd;
+    }
+    return *c;
+}
+
+void remet(const cliche& c) {
+    remise();
+    memcpy(tp, c.p, sizeof tp);
+    np = c.np;
+    memcpy(td, c.d, sizeof td);
+    nd = c.nd;
+}
+
+struct algorithme {
+    const char* nom;
+    const char* algo;
+    int varsim;
+    double vitessedg;  // DG's first speed: the default (dmoy) throws it far off
+    bool recherche;    // evaluates the misfit, so runs both ways
+};
+
+const algorithme algorithmes[] = {
+    {"SIMULT", "SIMULT", 0, 0, true}, {"SIMULT-VARSIM", "SIMULT", 1, 0, true},
+    {"2", "2", 0, 0, true},           {"EXP", "EXP", 0, 0, true},
+    {"DG", "DG", 0, 1e-7, true},      {"PA", "PA", 0, 0, false},
+    {"29", "29", 0, 0, false},
+};
+
+void regle(const algorithme& a) {
+    snprintf(algo, MAXALGO, "%s", a.algo);
+    flag_varsimul = a.varsim;
+    vitessedg = a.vitessedg;
+}
+
+// One resolution of every unknown point per iteration, from the same tables.
+void bm_resoudre(benchmark::State& st, const algorithme* a, int inconnus, int observations,
+                 bool plein) {
+    const cliche& c = charge(inconnus, observations, strcmp(a->algo, "PA") == 0);
+    long e0 = nb_essais, t0 = nb_termes;
+    double fin = 0;
+    {
+        muet m;
+        for (auto _ : st) {
+            st.PauseTiming();
+            remet(c);
+            regle(*a);
+            essai_plein = plein;
+            st.ResumeTiming();
+            resoudre(0);
+            st.PauseTiming();
+            fin = ecart(estim);
+            st.ResumeTiming();
+        }
+        essai_plein = false;
+    }
+    long essais = nb_essais - e0;
+    st.counters["ecart"] = fin;
+    if (essais > 0) {
+        st.counters["essais"] =
+            benchmark::Counter((double)essais, benchmark::Counter::kAvgIterations);
+        st.counters["termes/essai"] = (double)(nb_termes - t0) / (double)essais;
+    }
+}
+
+// The misfit of a full table, then one trial of the incremental misfit that
+// moves one point (alternately two positions, so that each call recomputes).
+void bm_ecart(benchmark::State& st) {
+    remet(charge(50, MAXDONNEES));
+    {
+        muet m;
+        snprintf(algo, MAXALGO, "%s", "29");
+        resoudre(0);
+    }
+    for (auto _ : st) benchmark::DoNotOptimize(ecart(estim));
+    st.counters["observations"] = nd;
+}
+
+void bm_ecart_essai(benchmark::State& st) {
+    remet(charge(50, MAXDONNEES));
+    {
+        muet m;
+        snprintf(algo, MAXALGO, "%s", "29");
+        resoudre(0);
+    }
+    ecart_prepare();
+    ecart_essai(estim);
+    int k = 0;
+    for (auto _ : st) {
+        estim[17].x += (k++ & 1) ? -0.01 : 0.01;
+        benchmark::DoNotOptimize(ecart_essai(estim));
+    }
+}
+
+// A survey from its journal to its files, as a surveyor would run it.
+std::string session() {
+    options_reseau o;
+    o.inconnus = 12;
+    o.observations = 100;
+    o.graine = 3;
+    o.confondus = true;
+    return "ECRIRE(JOURNAL.TXT)\nSIGMAD=0.003\n" + reseau(o) +
+           "RESOUDRE\nRESIDUS\nPONDER\nRESIDUS\nECRIRECAN(RESEAU.CAN)\nECRIREOBS(RESEAU.OBS)\n"
+           "D(P0,P5)?\nANGLE(P1,P2,P3)?\nALGO=EXP\nCALCULER(P0,P1,P2)\n"
+           "ALGO=DG\nVITESSEDG=1e-7\nCALCULER(P3)\nALGO=2\nCALCULER(P4,P5)\n"
+           "NOUVEAU\nLIREOBS(RESEAU.OBS)\nALGO=SIMULT\nCALCULER(P6)\nRESIDUS\nPOINTS\nDONNEES\n"
+           "ECRIRE()\n";
+}
+
+void bm_session(benchmark::State& st, bool plein) {
+    static std::string texte = session();
+    char dir[] = "/tmp/tavelo-session-XXXXXX";
+    if (!mkdtemp(dir)) {
+        st.SkipWithError("mkdtemp");
+        return;
+    }
+    char ici[4096];
+    if (!getcwd(ici, sizeof ici) || chdir(dir) != 0) {
+        st.SkipWithError("chdir");
+        return;
+    }
+    long e0 = nb_essais, t0 = nb_termes;
+    {
+        muet m;
+        for (auto _ : st) {
+            st.PauseTiming();
+            remise();
+            unlink("JOURNAL.TXT");
+            essai_plein = plein;
+            st.ResumeTiming();
+            execute(texte);
+        }
+        essai_plein = false;
+    }
+    for (const char* f : {"JOURNAL.TXT", "RESEAU.CAN", "RESEAU.OBS"}) unlink(f);
+    if (chdir(ici) != 0) st.SkipWithError("chdir");
+    rmdir(dir);
+    if (nb_essais > e0) st.counters["termes/essai"] = (double)(nb_termes - t0) / (nb_essais - e0);
+}
+
+// The console report, and the plain and incremental times kept by name for
+// the closing table.
+struct rapport : benchmark::ConsoleReporter {
+    rapport() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
+    std::map<std::string, double> ms;
+    std::map<std::string, double> termes;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            std::string n = r.run_name.function_name;
+            ms[n] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3;
+            auto t = r.counters.find("termes/essai");
+            if (t != r.counters.end()) termes[n] = t->second.value;
+        }
+    }
+};
+
+struct reseau_taille {
+    int inconnus, observations;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The 200-point network takes some twenty minutes on the plain misfit: only on request.
+    bool tout = false;
+    for (int i = 1; i < argc; i++)
+        if (strcmp(argv[i], "--tout") == 0) {
+            tout = true;
+            for (int j = i; j < argc - 1; j++) argv[j] = argv[j + 1];
+            argc--;
+            break;
+        }
+    const reseau_taille tailles[] = {{10, 300}, {50, 300}, {200, 300}};
+    // Simultaneous variation tries 4^n combinations per iteration: a handful of points.
+    const reseau_taille simultanees[] = {{4, 300}, {6, 300}};
+    const reseau_taille pa[] = {{44, 89}};  // the largest PA takes: 2 x 44 unknowns, 89 rows
+    std::vector<std::string> lignes;        // name stems of the pairs, in order
+
+    benchmark::RegisterBenchmark("ecart/300", bm_ecart);
+    benchmark::RegisterBenchmark("ecart_essai/300", bm_ecart_essai);
+    for (const algorithme& a : algorithmes) {
+        const reseau_taille* t = tailles;
+        int nt = tout ? 3 : 2;
+        if (a.varsim) t = simultanees, nt = 2;
+        if (strcmp(a.algo, "PA") == 0) t = pa, nt = 1;
+        for (int i = 0; i < nt; i++) {
+            std::string nom = std::string("resoudre/") + a.nom + "/" +
+                              std::to_string(t[i].inconnus) + "x" +
+                              std::to_string(t[i].observations);
+            for (bool plein : {true, false}) {
+                if (!a.recherche && !plein) continue;
+                benchmark::RegisterBenchmark((nom + (plein ? "/plein" : "/incr")).c_str(),
+                                             bm_resoudre, &a, t[i].inconnus, t[i].observations,
+                                             a.recherche ? plein : false)
+                    ->Unit(benchmark::kMillisecond)
+                    ->MinTime(0.2);
+            }
+            if (a.recherche) lignes.push_back(nom);
+        }
+    }
+    for (bool plein : {true, false})
+        benchmark::RegisterBenchmark(plein ? "session/plein" : "session/incr", bm_session, plein)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.2);
+    lignes.push_back("session");
+
+    benchmark::Initialize(&argc, argv);
+    rapport r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    benchmark::Shutdown();
+
+    printf("\n%-30s %12s %12s %8s %14s\n", "plain / incremental", "plain ms", "incr ms", "ratio",
+           "terms/trial");
+    for (const std::string& n : lignes) {
+        auto p = r.ms.find(n + "/plein"), i = r.ms.find(n + "/incr");
+        if (p == r.ms.end() || i == r.ms.end()) continue;
+        printf("%-30s %12.1f %12.1f %7.1fx %6.1f / %5.1f\n", n.c_str(), p->second, i->second,
+               p->second / i->second, r.termes[n + "/plein"], r.termes[n + "/incr"]);
+    }
+    return 0;
+}

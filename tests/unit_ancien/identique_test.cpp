@@ -1,0 +1,2 @@
+// The same corpus against the earlier edition, whose misfit divides by fixed scales.
+#include "../unit/identique_test.cpp"
