@@ -38,10 +38,7 @@ void resol2() {
                         copie(best, trial);
                     }
                 }
-        bool change = false;
-        for (int p = 0; p < npt; p++)
-            if (best[p].x != estim[p].x || best[p].y != estim[p].y) change = true;
-        if (!change) {
+        if (!best_change()) {
             step = step * 0.5;
             if (eqstop > step) return;
         }

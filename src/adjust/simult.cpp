@@ -19,6 +19,12 @@ constexpr double Hg = 0.5;  // grid position Hg is offset 0
 constexpr int Kg = 2;       // positions per axis: 2 * Hg + 1
 constexpr int MAXITER = 20000;
 
+int best_change() {
+    for (int p = 0; p < npt; p++)
+        if (best[p].x != estim[p].x || best[p].y != estim[p].y) return 1;
+    return 0;
+}
+
 int suivant(coord* d, int count, int a) {
     for (int i = 0; i < count; i++) {
         if (a - 1 > d[i].x) {
@@ -84,10 +90,7 @@ void resol1() {
             }
             encore = flag_varsimul ? suivant(digits, npt, Kg) : suivant1(&courant, digits, npt, Kg);
         } while (encore);
-        bool change = false;
-        for (int p = 0; p < npt; p++)
-            if (best[p].x != estim[p].x || best[p].y != estim[p].y) change = true;
-        if (!change) {
+        if (!best_change()) {
             step = step * 0.5;
             if (eqstop > step) return;
         }

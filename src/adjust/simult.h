@@ -11,6 +11,10 @@ extern coord digits[MAXPOINTS];  // x, y: grid position numbers of each point
 
 void resol1();
 
+// 1 when an iteration changed something: best differs from estim in x or y
+// for some point (exact comparison; z is not compared).
+int best_change();
+
 // Back to the start-up state of the work arrays (all zero).
 void reset_simult();
 
