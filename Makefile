@@ -4,7 +4,10 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SANITIZE = -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: all run test test-release test-sanitize deps build install bench clean
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: all run test test-release test-sanitize test-fuzz deps build install bench clean
 
 all: build
 
@@ -18,7 +21,7 @@ build: deps
 run: build
 	@./$(BUILD)/tavelo
 
-test: test-release test-sanitize
+test: test-release test-sanitize test-fuzz
 
 test-release: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -33,6 +36,17 @@ test-sanitize: deps
 	  cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS); \
 	else echo "tavelo: the compiler has no sanitizers: sanitizer suite skipped"; fi
 
+# The interpreter fuzzed in-process for FUZZ_SECONDS per edition, when clang has
+# libFuzzer; a crash, a sanitizer report or a timeout fails the run.
+test-fuzz: deps
+	@if echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, long) { return 0; }' | \
+	    clang++ -fsanitize=fuzzer -x c++ - -o /tmp/tavelo-fuzz-check 2>/dev/null; then \
+	  cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DTAVELO_FUZZ=ON -DTAVELO_TESTS=OFF >/dev/null && \
+	  cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_tavelo fuzz_tavelo-ancien && \
+	  sh fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS); \
+	else echo "tavelo: no clang with libFuzzer (clang, libclang-rt-14-dev): fuzzing skipped"; fi
+
 # Benchmarks on the Release build; BENCH_ARGS goes to the program (--tout adds
 # the 200-point network, --benchmark_filter=REGEX picks benchmarks).
 bench: build
@@ -45,4 +59,4 @@ install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,6 +1,7 @@
 // tavelo: a console calculator for topographic survey computations.
 #include <cstdio>
 
+#include "adjust/interruption.h"
 #include "commands/interp.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
@@ -11,5 +12,6 @@ int main() {
     printf("# Logiciel de calculs topographiques\n");
     printf("# Tapez aide pour avoir de l'aide\n\n");
     init_graph();
+    init_interruption();
     return interp();
 }

@@ -1,6 +1,7 @@
 #include "adjust/algo2.h"
 
 #include "adjust/ecart.h"
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "adjust/simult.h"
 #include "commands/settings.h"
@@ -19,6 +20,7 @@ void resol2() {
     ecart_prepare();
     int q = -1;
     for (int iter = 1; iter < 20000; iter++) {
+        if (interrompu()) return;
         q++;
         if (q >= npt) q = 0;
         copie(best, estim);
@@ -36,10 +38,7 @@ void resol2() {
                         copie(best, trial);
                     }
                 }
-        bool change = false;
-        for (int p = 0; p < npt; p++)
-            if (best[p].x != estim[p].x || best[p].y != estim[p].y) change = true;
-        if (!change) {
+        if (!best_change()) {
             step = step * 0.5;
             if (eqstop > step) return;
         }

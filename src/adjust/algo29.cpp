@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "adjust/ecart.h"
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
@@ -67,6 +68,7 @@ void resol29() {
     for (int passe = 1; passe < LIMITE29; passe++) {
         double moves = 0;
         for (int i = 0; i < npt; i++) {
+            if (interrompu()) return;
             double sx = 0, sy = 0, T = 0;
             for (int j = 0; j < nd; j++) {
                 const donnee& o = td[j];

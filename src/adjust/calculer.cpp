@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "adjust/interruption.h"
 #include "adjust/pa.h"
 #include "adjust/resoudre.h"
 #include "adjust/simult.h"
@@ -31,7 +32,8 @@ static int entier(const char* t) {
 }
 
 // Solves point ip alone, every other point held where the table has it.
-// 0 when no point is known any more, after saying so.
+// 0 when no point is known any more, after saying so, or when the computation
+// was interrupted: the table is then put back as the caller kept it.
 static int calcule_point(int ip) {
     init_resoudre();
     if (n == 0) {
@@ -43,6 +45,11 @@ static int calcule_point(int ip) {
     tp[ip].ninc = 0;
     estim[0] = coordpoint(ip);
     resol();
+    if (interrompu()) {
+        rend_points();
+        calcul_interrompu();
+        return 0;
+    }
     printf("# Calcul termine\n");
     tp[ip].x = estim[0].x;
     tp[ip].y = estim[0].y;
@@ -56,6 +63,7 @@ static void calcule_liste(const int* liste, int nl) {
         int i = liste[k];
         printf("### point %d=%s connu: %d\n", i, tp[i].nom, connu(coordpoint(i)));
         printf("# Calcul du point inconnu %s\n", tp[i].nom);
+        garde_points();
         if (!calcule_point(i)) return;
     }
 }
@@ -81,6 +89,7 @@ void cmd_calculer(commande& c) {
         sans_point_connu();
         return;
     }
+    garde_points();
     npt = c.nargs;
     for (int i = 0; i < np; i++) tp[i].ninc = -1;
     for (int i = 0; i < c.nargs; i++) {
@@ -88,7 +97,15 @@ void cmd_calculer(commande& c) {
         tp[ip].ninc = i;
         estim[i] = coordpoint(ip);
     }
+    debut_calcul();
     resol();
+    bool arrete = interrompu();
+    fin_calcul();
+    if (arrete) {  // the points named, new ones included, are as they were
+        rend_points();
+        calcul_interrompu();
+        return;
+    }
     for (int i = 0; i < np; i++)
         if (tp[i].ninc >= 0) {
             coord e = estim[tp[i].ninc];
@@ -116,7 +133,9 @@ void cmd_cspi(commande&) {
     if (!algo_possible(1)) return;
     for (int k = 0; k < nl; k++)
         printf("### point %d=%s connu: %d\n", liste[k], tp[liste[k]].nom, 0);
+    debut_calcul();
     calcule_liste(liste, nl);
+    fin_calcul();
 }
 
 void cmd_csip1(commande& c) {
@@ -140,7 +159,9 @@ void cmd_csip1(commande& c) {
         } else
             printf(" non\n");
     }
+    debut_calcul();
     calcule_liste(liste, nl);
+    fin_calcul();
 }
 
 void cmd_csip(commande& c) {
@@ -163,9 +184,14 @@ void cmd_csip(commande& c) {
     if (!place_pour(nt, noms)) return;
     printf("# Calcul des points %s a %s\n", c.args[0], c.args[1]);
     printf("# calcul des points %d a %d\n", m, nn);
+    // An interruption leaves the table as the last point computed left it:
+    // the point under way, created for this round, goes too.
+    debut_calcul();
     for (int k = 0; k < nt; k++) {
+        garde_points();
         int ip = numpoint(textes[k]);
         printf("# Calcul du point %s=%s\n", textes[k], tp[ip].nom);
-        if (!calcule_point(ip)) return;
+        if (!calcule_point(ip)) break;
     }
+    fin_calcul();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "adjust/ecart.h"
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "adjust/simult.h"
 #include "commands/settings.h"
@@ -96,7 +97,10 @@ void resoldg() {
     for (int p = 0; p < npt; p++)
         if (!connu(estim[p])) estim[p] = C;
     for (int passe = 1;; passe++) {
-        for (int p = 0; p < npt; p++) fini[p] = descend(p, h, vinit);
+        for (int p = 0; p < npt; p++) {
+            if (interrompu()) return;
+            fini[p] = descend(p, h, vinit);
+        }
         bool tous = true;
         for (int p = 0; p < npt; p++)
             if (!fini[p]) tous = false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "adjust/ecart.h"
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "adjust/simult.h"
 #include "commands/settings.h"
@@ -37,6 +38,7 @@ void resolexp() {
     double eb = ecart_essai(estim);  // best misfit of the last point visited
     for (int iter = 1; iter < 30000; iter++) {
         for (int p = 0; p < npt; p++) {
+            if (interrompu()) return;
             eb = ecart_essai(estim);
             copie(best, estim);
             int bestk = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "adjust/ecart.h"
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
@@ -55,6 +56,7 @@ void resolpa() {
     for (int k = 0; k < npt; k++)
         if (!connu(estim[k])) estim[k] = C;
     for (int passe = 1;; passe++) {
+        if (interrompu()) return;
         J.nlig = nd;
         J.ncol = 2 * npt;
         r.nlig = nd;

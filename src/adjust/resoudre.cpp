@@ -10,6 +10,7 @@
 #include "adjust/algo29.h"
 #include "adjust/dg.h"
 #include "adjust/exp.h"
+#include "adjust/interruption.h"
 #include "adjust/pa.h"
 #include "adjust/simult.h"
 #include "commands/settings.h"
@@ -89,7 +90,6 @@ void resol() {
 
 int algo_possible(int count) {
     if (strcmp(algo, "PA") == 0) return pa_possible(count);
-    if (strcmp(algo, "SIMULT") == 0) return simult_possible(count);
     return 1;
 }
 
@@ -101,12 +101,21 @@ void resoudre(int flag) {
     }
     int inconnus = np - n;
     if (!algo_possible(inconnus)) return;
+    garde_points();
     npt = inconnus;
     printf("# %d points inconnus\n", npt);
     int k = 0;
     for (int i = 0; i < np; i++) tp[i].ninc = connu(coordpoint(i)) ? -1 : k++;
     for (int i = 0; i < np; i++) estim[i] = coord{INCONNU, INCONNU, INCONNU};
+    debut_calcul();
     resol();
+    bool arrete = interrompu();
+    fin_calcul();
+    if (arrete) {
+        rend_points();
+        calcul_interrompu();
+        return;
+    }
     for (int i = 0; i < np; i++) {
         point& p = tp[i];
         if (p.ninc < 0) continue;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "adjust/ecart.h"
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
@@ -18,10 +19,9 @@ constexpr double Hg = 0.5;  // grid position Hg is offset 0
 constexpr int Kg = 2;       // positions per axis: 2 * Hg + 1
 constexpr int MAXITER = 20000;
 
-int simult_possible(int count) {
-    if (!flag_varsimul || count <= MAXSIMULT) return 1;
-    printf("# VARSIM=1 avec %d points inconnus (limite %d): resolution refusee\n", count,
-           MAXSIMULT);
+int best_change() {
+    for (int p = 0; p < npt; p++)
+        if (best[p].x != estim[p].x || best[p].y != estim[p].y) return 1;
     return 0;
 }
 
@@ -62,7 +62,6 @@ int suivant1(int* b, coord* d, int count, int a) {
 }
 
 void resol1() {
-    if (!simult_possible(npt)) return;
     double step = deplinit > 0 ? deplinit : dmoy / Hg;
     for (int p = 0; p < npt; p++)
         if (!connu(estim[p])) estim[p] = C;
@@ -79,6 +78,7 @@ void resol1() {
         double e0 = ecart_essai(estim);
         int encore;
         do {
+            if (interrompu()) return;
             for (int p = 0; p < npt; p++) {
                 trial[p].x = (digits[p].x - Hg) * step + estim[p].x;
                 trial[p].y = (digits[p].y - Hg) * step + estim[p].y;
@@ -90,10 +90,7 @@ void resol1() {
             }
             encore = flag_varsimul ? suivant(digits, npt, Kg) : suivant1(&courant, digits, npt, Kg);
         } while (encore);
-        bool change = false;
-        for (int p = 0; p < npt; p++)
-            if (best[p].x != estim[p].x || best[p].y != estim[p].y) change = true;
-        if (!change) {
+        if (!best_change()) {
             step = step * 0.5;
             if (eqstop > step) return;
         }
@@ -102,4 +99,8 @@ void resol1() {
             plotpoint(estim[p]);
         }
     }
+}
+
+void reset_simult() {
+    for (int p = 0; p < MAXPOINTS; p++) trial[p] = best[p] = digits[p] = coord{0, 0, 0};
 }

@@ -11,13 +11,12 @@ extern coord digits[MAXPOINTS];  // x, y: grid position numbers of each point
 
 void resol1();
 
-// Simultaneous variation tries 4^count positions per iteration: beyond this
-// many points it would not end in any useful time.
-constexpr int MAXSIMULT = 10;
+// 1 when an iteration changed something: best differs from estim in x or y
+// for some point (exact comparison; z is not compared).
+int best_change();
 
-// 1 when SIMULT can run on count points in the current VARSIM mode; otherwise
-// prints why and returns 0.
-int simult_possible(int count);
+// Back to the start-up state of the work arrays (all zero).
+void reset_simult();
 
 // Next combination of the grid positions of all count points (odometer,
 // dx of point 0 fastest); 0 once every combination has been produced.

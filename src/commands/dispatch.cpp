@@ -1,5 +1,6 @@
 #include "commands/dispatch.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,9 +56,14 @@ static void regle(const reglage& r, const commande& c) {
             affiche("%s=%s\n", r.nom, r.texte);
         return;
     }
-    if (r.d)
-        *r.d = strtod(c.val, nullptr);
-    else if (r.i)
+    if (r.d) {
+        double v = strtod(c.val, nullptr);
+        if (!std::isfinite(v)) {  // every computation after it would be garbage
+            printf("# %s: nombre non fini, reglage inchange\n", r.nom);
+            return;
+        }
+        *r.d = v;
+    } else if (r.i)
         *r.i = (int)strtol(c.val, nullptr, 10);
     else
         snprintf(r.texte, MAXALGO, "%s", c.val);

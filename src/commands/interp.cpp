@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/aide.h"
 #include "commands/console.h"
@@ -16,10 +18,12 @@
 #include "survey/tables.h"
 
 FILE* source = nullptr;
+FILE* entree = nullptr;
 
 void reset_interp() {
     if (source) fclose(source);
     source = nullptr;
+    lecture_fichier(false);
 }
 
 // Same file as the open stream f (device and inode)?
@@ -47,6 +51,12 @@ int fichier_occupe(const char* fichier) {
 void lire(const char* fichier) {
     if (fichier_occupe(fichier)) return;
     FILE* f = fopen(fichier, "r");
+    struct stat st;
+    if (f && fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {  // opens, but cannot be read
+        fclose(f);
+        f = nullptr;
+        errno = EISDIR;
+    }
     if (!f) {
         perror(fichier);
         return;  // reading goes on from the current source
@@ -162,7 +172,9 @@ int interp() {
     static char ligne[MAXLIGNE];
     static commande c;
     for (;;) {
-        FILE* f = source ? source : stdin;
+        if (apres_interruption()) reset_interp();  // Ctrl-C: back to the console
+        lecture_fichier(source != nullptr);
+        FILE* f = source ? source : entree ? entree : stdin;
         bool trop_long, fin;
         long n = lire_ligne(f, ligne, MAXLIGNE, &trop_long, &fin);
         if (n < 0) {

@@ -19,6 +19,10 @@ int fichier_occupe(const char* fichier);
 // The command file being read, or null at the console.
 extern FILE* source;
 
+// The console's stream: standard input when null (a test may read the
+// console from memory instead).
+extern FILE* entree;
+
 // Back to reading the console, no command file.
 void reset_interp();
 

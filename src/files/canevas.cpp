@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "adjust/resoudre.h"
+#include "files/ecriture.h"
 #include "survey/tables.h"
 
 double conv(double v) { return v == INCONNU ? -999 : v; }
@@ -79,15 +80,12 @@ void lirecan(const char* fichier) {
 }
 
 void ecrirecan(const char* fichier) {
-    FILE* f = fopen(fichier, "w");
-    if (!f) {
-        perror(fichier);
-        return;
-    }
+    ecriture e;
+    if (!ecriture_ouvre(e, fichier)) return;
+    FILE* f = e.f;
     fprintf(f, "<VASLEK> Liste des points du canevas\n");
     for (int i = 0; i < np; i++)
         fprintf(f, " %s %lf %lf %lf %lf %lf %lf \n", tp[i].nom, conv(tp[i].x), conv(tp[i].y),
                 conv(tp[i].z), -999.0, -999.0, -999.0);
-    bool erreur = ferror(f) != 0;
-    if (fclose(f) != 0 || erreur) perror(fichier);
+    ecriture_ferme(e, fichier);
 }

@@ -9,6 +9,7 @@
 
 #include "commands/settings.h"
 #include "files/canevas.h"
+#include "files/ecriture.h"
 #include "survey/saisie.h"
 #include "survey/tables.h"
 
@@ -74,6 +75,12 @@ void lireobs(const char* fichier) {
         a = convl(a);
         d = convl(d);
         az = convl(az);
+        // The reduction of a huge distance can overflow.
+        double valeur = d != INCONNU ? distance_lambert(d, az == INCONNU ? 100 : az, h, CL) : 0;
+        if (!std::isfinite(valeur) || !std::isfinite(valeur * sigmad1 + sigmad)) {
+            printf("# %s, ligne %d: nombre non fini, ligne ignoree\n", fichier, num);
+            continue;
+        }
         // Everything the line appends must fit, or none of it is appended.
         int nobs = (d != INCONNU) + (a != INCONNU);
         const char* noms[3] = {s, v, r};  // only the angle names R
@@ -94,7 +101,6 @@ void lireobs(const char* fichier) {
         if (d != INCONNU) {
             int p1 = numpoint(s);
             int p2 = numpoint(v);
-            double valeur = distance_lambert(d, az == INCONNU ? 100 : az, h, CL);
             ajoute('D', p1, p2, 0, valeur, valeur * sigmad1 + sigmad);
         }
         if (a != INCONNU) {
@@ -109,11 +115,9 @@ void lireobs(const char* fichier) {
 }
 
 void ecrireobs(const char* fichier) {
-    FILE* f = fopen(fichier, "w");
-    if (!f) {
-        perror(fichier);
-        return;
-    }
+    ecriture e;
+    if (!ecriture_ouvre(e, fichier)) return;
+    FILE* f = e.f;
     for (int i = 0; i < nd; i++) {
         const donnee& o = td[i];
         if (o.type == 'D')
@@ -123,6 +127,5 @@ void ecrireobs(const char* fichier) {
             fprintf(f, " %s %s %s %lf %lf %lf %lf %lf \n", tp[o.p1].nom, tp[o.p2].nom, tp[o.p3].nom,
                     o.valeur, -999.0, -999.0, -999.0, -999.0);
     }
-    bool erreur = ferror(f) != 0;
-    if (fclose(f) != 0 || erreur) perror(fichier);
+    ecriture_ferme(e, fichier);
 }

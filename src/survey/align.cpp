@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
 #include "edition.h"
@@ -47,6 +48,7 @@ void cmd_align(commande& c) {
 
     init_resoudre();
     if (!connu(coordpoint(ia)) || !connu(coordpoint(ib))) resoudre(0);
+    if (calcul_arrete()) return;
     if (!connu(coordpoint(ia)) || !connu(coordpoint(ib))) {
         printf("# Point %s inconnu: ALIGN refuse\n", tp[connu(coordpoint(ia)) ? ib : ia].nom);
         return;

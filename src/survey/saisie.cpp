@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
 #include "survey/geometrie.h"
@@ -45,6 +47,17 @@ static void ajoute(char type, int p1, int p2, int p3, double valeur, double sigm
 
 static double nombre(const char* t) { return strtod(t, nullptr); }
 
+// An infinite or NaN value would spread through every later computation:
+// false after the message when one of the numbers is not finite.
+static bool finis(std::initializer_list<double> v) {
+    for (double x : v)
+        if (!std::isfinite(x)) {
+            printf("# Nombre non fini: commande refusee\n");
+            return false;
+        }
+    return true;
+}
+
 // ---- queries -------------------------------------------------------------
 
 // Which test decides that a query resolves first.
@@ -70,10 +83,15 @@ static int prepare_requete(const commande& c, int k, test_requete t, int* idx) {
     const char* noms[3];
     for (int i = 0; i < k; i++) noms[i] = c.args[i];
     if (!place_pour(k, noms)) return 0;
+    int np_avant = np;
     for (int i = 0; i < k; i++) {
         int p = numpoint(noms[i]);
         if (echoue(p, t)) {
             resoudre(0);
+            if (calcul_arrete()) {  // no answer from half a computation, no new name
+                np = np_avant;
+                return 0;
+            }
             break;
         }
     }
@@ -99,8 +117,9 @@ static void cmd_coord(commande& c, axe a, const char* lettre) {
         return;
     }
     const char* noms[1] = {c.args[0]};
-    if (!cherche(1, noms, &i)) return;
-    composante(i, a) = nombre(c.val);
+    double v = nombre(c.val);
+    if (!finis({v}) || !cherche(1, noms, &i)) return;
+    composante(i, a) = v;
 }
 
 void cmd_x(commande& c) { cmd_coord(c, AXE_X, "X"); }
@@ -119,8 +138,9 @@ static void requete_distance(commande& c) {
 static void observation_ab(commande& c, char type, double valeur) {
     const char* noms[2] = {c.args[0], c.args[1]};
     int i[2];
-    if (!place_obs() || !cherche(2, noms, i)) return;
-    ajoute(type, i[0], i[1], 0, valeur, nombre(c.ecty));
+    double sigma = nombre(c.ecty);
+    if (!finis({valeur, sigma}) || !place_obs() || !cherche(2, noms, i)) return;
+    ajoute(type, i[0], i[1], 0, valeur, sigma);
 }
 
 void cmd_d(commande& c) {
@@ -164,8 +184,9 @@ void cmd_angle(commande& c) {
     // The vertex B is looked up first, then A, then C.
     const char* noms[3] = {c.args[1], c.args[0], c.args[2]};
     int i[3];
-    if (!place_obs() || !cherche(3, noms, i)) return;
-    ajoute('A', i[0], i[1], i[2], nombre(c.val), nombre(c.ecty));
+    double valeur = nombre(c.val), sigma = nombre(c.ecty);
+    if (!finis({valeur, sigma}) || !place_obs() || !cherche(3, noms, i)) return;
+    ajoute('A', i[0], i[1], i[2], valeur, sigma);
 }
 
 // ---- stored angles -------------------------------------------------------

@@ -1,16 +1,55 @@
-The earlier edition has no PONDER, CSPI, CSIP1 or CSIP: each prints the help text and changes nothing.
+The earlier edition has no PONDER, CSPI, CSIP1 or CSIP: each prints the help text and changes nothing (no sigma rescaled, no point created or computed).
 -- editions --
 tavelo-ancien
 -- stdin --
+X(A)=0
+Y(A)=0
+X(B)=100
+Y(B)=0
+D(A,B)=99~0.5
+D(A,P)=50~0.25
+RESIDUS
 PONDER
+DONNEES
 CSIP(1,5)
 CSIP1(1,5)
 CSPI
+POINTS
 TERMINER
 -- stdout esc --
 # Logiciel de calculs topographiques
 # Tapez aide pour avoir de l'aide
 
+D(A,B)=99.000000~0.500000 obs. 100.000000 cal. res=1.000000 
+D(A,P)=50.000000~0.250000 obs.
+# Residu global: 1.000000, ecart: 1.000000
+Resolution de problemes de topographie
+Introduction de donnees :
+ expression=valeur ou expression=valeur~ecart-type
+Calcul :
+ expression?
+Expressions :
+ X(A), Y(A) : abcisse et ordonnee du point A
+ D(A,B) : Distance reduite entre A et B
+ DILZ(A,B,LZ) : distance inclinee entre A et B avec lecture zenitale LZ
+ ANGLE(A,B,C) : angle de sommet B ;  G(A,B) : gisement
+ SIGMAD, SIGMAD1, SIGMAANGLE : ecarts types pour les distances et les angles
+ H : altitude du chantier ;  CL : correction Lambert
+ EPS, TX, PAIRES : tolerances pour le V0 et nombre de paires de sequences
+ VARSIM=1 : variation simultan\xe9 des points ; VARSIM=0 : variation successive
+Autres commandes :
+ CALCULER(A,B,C) : calculer les coordonnees des points A, B, C
+ RESOUDRE : calculer les coordonnees de tous les points inconnus
+ NOUVEAU : initialiser les donnees pour resoudre un nouveau probleme
+ V0(station,reference,visee,...) : V0 pondere d'une station
+ V0C(station,reference,visee,...) : V0 pondere puis correction des angles
+ CHEMIN(O,A,C,D,...,B,F) : cheminement A(ref.O),C,D,...B(ref.F)
+ LIRE(fichier) : lire les commandes dans le fichier
+ ECRIRE(fichier) : ecrire les commandes et les resultats dans le fichier
+ AUTEUR : informations sur l'auteur de ce programme
+ TERMINER : quitter ce programme
+D(A,B)=99.000000~0.500000
+D(A,P)=50.000000~0.250000
 Resolution de problemes de topographie
 Introduction de donnees :
  expression=valeur ou expression=valeur~ecart-type
@@ -86,28 +125,7 @@ Autres commandes :
  ECRIRE(fichier) : ecrire les commandes et les resultats dans le fichier
  AUTEUR : informations sur l'auteur de ce programme
  TERMINER : quitter ce programme
-Resolution de problemes de topographie
-Introduction de donnees :
- expression=valeur ou expression=valeur~ecart-type
-Calcul :
- expression?
-Expressions :
- X(A), Y(A) : abcisse et ordonnee du point A
- D(A,B) : Distance reduite entre A et B
- DILZ(A,B,LZ) : distance inclinee entre A et B avec lecture zenitale LZ
- ANGLE(A,B,C) : angle de sommet B ;  G(A,B) : gisement
- SIGMAD, SIGMAD1, SIGMAANGLE : ecarts types pour les distances et les angles
- H : altitude du chantier ;  CL : correction Lambert
- EPS, TX, PAIRES : tolerances pour le V0 et nombre de paires de sequences
- VARSIM=1 : variation simultan\xe9 des points ; VARSIM=0 : variation successive
-Autres commandes :
- CALCULER(A,B,C) : calculer les coordonnees des points A, B, C
- RESOUDRE : calculer les coordonnees de tous les points inconnus
- NOUVEAU : initialiser les donnees pour resoudre un nouveau probleme
- V0(station,reference,visee,...) : V0 pondere d'une station
- V0C(station,reference,visee,...) : V0 pondere puis correction des angles
- CHEMIN(O,A,C,D,...,B,F) : cheminement A(ref.O),C,D,...B(ref.F)
- LIRE(fichier) : lire les commandes dans le fichier
- ECRIRE(fichier) : ecrire les commandes et les resultats dans le fichier
- AUTEUR : informations sur l'auteur de ce programme
- TERMINER : quitter ce programme
+X(A)=0.000000
+Y(A)=0.000000
+X(B)=100.000000
+Y(B)=0.000000

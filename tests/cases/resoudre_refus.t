@@ -1,4 +1,4 @@
-Resolutions that cannot run soundly are refused with one comment line and change nothing: no known point (a query then prints the table as it stands), simultaneous variation of more points than it can try. An ALGO naming no algorithm writes INCONNU into the unknown points, the half-known one included; ESTOP=0 runs the bounded number of iterations; sigma 0 settings with distances of 0 give an infinite misfit that no trial improves, so the point stays at the centre.
+Resolutions that cannot run soundly are refused with one comment line and change nothing: no known point (a query then prints the table as it stands). An ALGO naming no algorithm writes INCONNU into the unknown points, the half-known one included; ESTOP=0 runs the bounded number of iterations; sigma 0 settings with distances of 0 give an infinite misfit that no trial improves, so the point stays at the centre.
 -- stdin --
 D(A,B)=5
 RESOUDRE
@@ -23,21 +23,6 @@ D(A,R)=0
 D(B,R)=0
 RESOUDRE
 RESIDUS
-NOUVEAU
-VARSIM=1
-D(A,Q1)=1
-D(A,Q2)=1
-D(A,Q3)=1
-D(A,Q4)=1
-D(A,Q5)=1
-D(A,Q6)=1
-D(A,Q7)=1
-D(A,Q8)=1
-D(A,Q9)=1
-D(A,Q10)=1
-D(A,Q11)=1
-RESOUDRE
-X(Q1)?
 TERMINER
 -- stdout --
 # Logiciel de calculs topographiques
@@ -62,9 +47,6 @@ Y(R)=0.000000
 D(A,R)=0.000000~0.000000 obs. 50.000000 cal. res=50.000000 TOL.DEP.
 D(B,R)=0.000000~0.000000 obs. 50.000000 cal. res=50.000000 TOL.DEP.
 # Residu global: 70.710678, ecart: inf
-# VARSIM=1 avec 11 points inconnus (limite 10): resolution refusee
-# VARSIM=1 avec 11 points inconnus (limite 10): resolution refusee
-X(Q1)=-1000000000.000000
 -- stdout ed=tavelo-ancien --
 # Logiciel de calculs topographiques
 # Tapez aide pour avoir de l'aide
@@ -88,6 +70,3 @@ Y(R)=0.000000
 D(A,R)=0.000000~0.000000 obs. 50.000000 cal. res=50.000000 TOL.DEP.
 D(B,R)=0.000000~0.000000 obs. 50.000000 cal. res=50.000000 TOL.DEP.
 # Residu global: 70.710678, ecart: 4.500000
-# VARSIM=1 avec 11 points inconnus (limite 10): resolution refusee
-# VARSIM=1 avec 11 points inconnus (limite 10): resolution refusee
-X(Q1)=-1000000000.000000

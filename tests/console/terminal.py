@@ -131,6 +131,8 @@ def session(exe, edition, tmp):
         t.touche("Enter")
         # Ctrl-C drops the line being typed: H stays 0, and nothing of it is journalled.
         t.taper("h=123")
+        # The terminal discards unread typeahead on Ctrl-C: let the editor echo it first.
+        t.attendre_ligne("h=123")
         t.touche("C-c")
         t.attendre_ligne("h=123^C")
         t.touche("C-c")

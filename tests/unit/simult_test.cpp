@@ -138,20 +138,4 @@ TEST_F(Simult, NoAcceptedTrialLeavesTheCentre) {
     EXPECT_EQ(tp[p].z, 0);  // no trial accepted: the centre's z
 }
 
-TEST_F(Simult, TooManyPointsForSimultaneousVariation) {
-    flag_varsimul = 1;
-    for (int i = 0; i < MAXSIMULT; i++) {
-        char nom[8];
-        snprintf(nom, sizeof nom, "N%d", i);
-        numpoint(nom);
-    }
-    EXPECT_EQ(simult_possible(MAXSIMULT), 1);
-    EXPECT_EQ(simult_possible(MAXSIMULT + 1), 0);
-    resoudre(0);  // 12 unknown points: refused, nothing written
-    EXPECT_EQ(tp[p].x, INCONNU);
-    EXPECT_EQ(tp[p].ninc, -1);
-    flag_varsimul = 0;
-    EXPECT_EQ(simult_possible(500), 1);
-}
-
 }  // namespace

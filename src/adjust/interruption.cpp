@@ -1,0 +1,82 @@
+#include "adjust/interruption.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "adjust/resoudre.h"
+
+volatile sig_atomic_t arret_demande = 0;
+static volatile sig_atomic_t en_calcul = 0;  // nesting depth of computations
+static volatile sig_atomic_t en_fichier = 0;
+static bool interrompu_calcul = false;
+
+static point gardes[MAXPOINTS];
+static int np_garde = 0;
+static coord estim_garde[MAXPOINTS];  // RESIDUS shows the misfit of the last estimates
+static int npt_garde = 0;
+
+static void sur_sigint(int) {
+    if (en_calcul > 0 || en_fichier) {
+        arret_demande = 1;
+        return;
+    }
+    // Nothing to stop: the default action, as without the handler.
+    signal(SIGINT, SIG_DFL);
+    raise(SIGINT);
+}
+
+void init_interruption() {
+    struct sigaction sa, avant;
+    if (sigaction(SIGINT, nullptr, &avant) == 0 && avant.sa_handler == SIG_IGN) return;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = sur_sigint;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    signal(SIGXFSZ, SIG_IGN);
+}
+
+void debut_calcul() { en_calcul = en_calcul + 1; }
+void fin_calcul() {
+    if (en_calcul > 0) en_calcul = en_calcul - 1;
+}
+
+void lecture_fichier(bool oui) { en_fichier = oui ? 1 : 0; }
+
+void calcul_interrompu() { interrompu_calcul = true; }
+int calcul_arrete() { return interrompu_calcul ? 1 : 0; }
+
+int apres_interruption() {
+    if (!arret_demande && !interrompu_calcul) return 0;
+    if (interrompu_calcul)
+        printf("# Calcul interrompu\n");
+    else if (en_fichier)
+        printf("# Lecture du fichier de commandes interrompue\n");
+    // (A Ctrl-C after the last trial of a computation typed at the console
+    // stopped nothing: it is dropped without a word.)
+    arret_demande = 0;
+    interrompu_calcul = false;
+    return 1;
+}
+
+void garde_points() {
+    np_garde = np;
+    memcpy(gardes, tp, sizeof(point) * (size_t)np);
+    memcpy(estim_garde, estim, sizeof estim);
+    npt_garde = npt;
+}
+
+void rend_points() {
+    memcpy(tp, gardes, sizeof(point) * (size_t)np_garde);
+    for (int i = np_garde; i < np; i++) tp[i] = point{};
+    np = np_garde;
+    memcpy(estim, estim_garde, sizeof estim);
+    npt = npt_garde;
+}
+
+void reset_interruption() {
+    arret_demande = 0;
+    en_calcul = 0;
+    en_fichier = 0;
+    interrompu_calcul = false;
+    np_garde = 0;
+}

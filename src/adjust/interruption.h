@@ -1,0 +1,49 @@
+// Ctrl-C (SIGINT) during a computation: the handler only raises a flag, which
+// every algorithm tests where a trial begins; the command that started the
+// computation then puts the points back and the input loop says so.
+#pragma once
+
+#include <csignal>
+
+#include "survey/tables.h"
+
+// Set by SIGINT while a computation runs or a command file is read.
+extern volatile sig_atomic_t arret_demande;
+
+// Installs the handler (SIGINT ignored at start-up stays ignored), and makes
+// a write beyond the file size limit fail with an error instead of killing
+// the process.
+void init_interruption();
+
+// A computation starts or ends (they nest: a query that resolves, CSIP's
+// points one by one). While one runs, SIGINT raises arret_demande; outside
+// computations and command files SIGINT keeps its default action.
+void debut_calcul();
+void fin_calcul();
+
+// Whether a command file is being read: then SIGINT is caught too, and makes
+// reading return to the console.
+void lecture_fichier(bool oui);
+
+// 1 when the computation under way must stop now.
+inline int interrompu() { return arret_demande != 0; }
+
+// Called by the computation that stopped on the flag: the input loop will
+// print the one line saying so.
+void calcul_interrompu();
+
+// 1 when a computation of the current command stopped on the flag: the
+// command then leaves everything as it was and shows no result.
+int calcul_arrete();
+
+// At the start of each pass of the input loop: after an interruption, prints
+// its one "# " line, clears the flag and returns 1 (reading then returns to
+// the console); otherwise 0.
+int apres_interruption();
+
+// The points table as a command found it, to be put back when the command is
+// interrupted: count, names, coordinates and unknown numbering.
+void garde_points();
+void rend_points();
+
+void reset_interruption();
