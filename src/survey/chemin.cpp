@@ -11,6 +11,7 @@
 #include "commands/dispatch.h"
 #include "commands/settings.h"
 #include "survey/geometrie.h"
+#include "survey/saisie.h"
 #include "survey/station.h"
 #include "survey/tables.h"
 
@@ -20,23 +21,6 @@ static double ang[MAXARGS];  // angle at station i, grads
 static double dst[MAXARGS];  // length of the leg from station i to i + 1, metres
 static double G[MAXARGS];    // bearing leaving station i; G[0] arrives at A
 static coord P[MAXARGS];     // carried position of station i
-
-// The first stored angle at s from p to q, either way round (minus the value then).
-static bool angle_station(int s, int p, int q, double* a) {
-    for (int k = 0; k < nd; k++) {
-        const donnee& o = td[k];
-        if (o.type != 'A' || o.p1 != s) continue;
-        if (o.p2 == p && o.p3 == q) {
-            *a = o.valeur;
-            return true;
-        }
-        if (o.p2 == q && o.p3 == p) {
-            *a = -o.valeur;
-            return true;
-        }
-    }
-    return false;
-}
 
 // The first stored distance joining p and q, in either order.
 static bool distance_jambe(int p, int q, double* d) {
@@ -76,8 +60,9 @@ static bool verifie(const commande& c) {
     if (!v0_possible(c.args[1], c.args[0], "CHEMIN") ||
         !v0_possible(c.args[N - 2], c.args[N - 1], "CHEMIN"))
         return false;
+    double sig;  // the angle's sigma plays no part in the traverse
     for (int i = 1; i <= N - 2; i++) {
-        if (pst[i] < 0 || !angle_station(pst[i], pst[i - 1], pst[i + 1], &ang[i])) {
+        if (pst[i] < 0 || !angle_donne(pst[i], pst[i - 1], pst[i + 1], &ang[i], &sig)) {
             printf("# Angle ANGLE(%s,%s,%s) manquant: CHEMIN refuse\n", c.args[i - 1], c.args[i],
                    c.args[i + 1]);
             return false;

@@ -40,23 +40,6 @@ static bool lecture_table(const donnee& o, int s, int r, int* x, double* lecture
     return false;
 }
 
-// The first stored reading at s from r to v (either way round); 0 when none.
-static bool lecture_visee(int s, int r, int v, double* lecture) {
-    for (int k = 0; k < nd; k++) {
-        const donnee& o = td[k];
-        if (o.type != 'A' || o.p1 != s) continue;
-        if (o.p2 == r && o.p3 == v) {
-            *lecture = o.valeur;
-            return true;
-        }
-        if (o.p3 == r && o.p2 == v) {
-            *lecture = -o.valeur;
-            return true;
-        }
-    }
-    return false;
-}
-
 // Index of a known point named nom, or -1 after saying that it is not known.
 static int point_connu(const char* nom, const char* cmd) {
     int i = cherchepoint(nom);
@@ -139,8 +122,8 @@ static double orientation(commande& c, sorte_v0 sorte) {
         }
     } else {
         for (int j = 2; j < c.nargs; j++) {
-            double l;
-            if (!lecture_visee(s, r, idx[j], &l)) {
+            double l, sig;  // the reading's sigma plays no part in V0
+            if (!angle_donne(s, r, idx[j], &l, &sig)) {
                 l = 0;
                 printf("# Lecture manquante pour le point %s\n", c.args[j]);
                 journal("# Lectures manquantes pour ce V0\n");
