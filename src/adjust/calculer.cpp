@@ -106,18 +106,8 @@ void cmd_calculer(commande& c) {
         calcul_interrompu();
         return;
     }
-    for (int i = 0; i < np; i++)
-        if (tp[i].ninc >= 0) {
-            coord e = estim[tp[i].ninc];
-            tp[i].x = e.x;
-            tp[i].y = e.y;
-            tp[i].z = e.z;
-        }
-    for (int i = 0; i < np; i++)
-        if (tp[i].ninc >= 0) {
-            affiche("X(%s)=%lf\nY(%s)=%lf\n", tp[i].nom, tp[i].x, tp[i].nom, tp[i].y);
-            plotpointname(coordpoint(i), tp[i].nom);
-        }
+    copie_estimations();
+    affiche_calcules();
 }
 
 void cmd_cspi(commande&) {

@@ -116,6 +116,11 @@ void resoudre(int flag) {
         calcul_interrompu();
         return;
     }
+    copie_estimations();
+    if (flag) affiche_calcules();
+}
+
+void copie_estimations() {
     for (int i = 0; i < np; i++) {
         point& p = tp[i];
         if (p.ninc < 0) continue;
@@ -123,7 +128,9 @@ void resoudre(int flag) {
         p.y = estim[p.ninc].y;
         p.z = estim[p.ninc].z;
     }
-    if (!flag) return;
+}
+
+void affiche_calcules() {
     for (int i = 0; i < np; i++) {
         const point& p = tp[i];
         if (p.ninc < 0) continue;

@@ -20,6 +20,13 @@ void init_resoudre();
 // prints why (one "# " line) and returns 0.
 int algo_possible(int count);
 
+// Every point with ninc >= 0 takes x, y, z of its estimate.
+void copie_estimations();
+
+// Every point with ninc >= 0, in table order: its X and Y lines on the console
+// and in the journal, and its name on the plot.
+void affiche_calcules();
+
 // Runs the algorithm named by algo on estim[0 .. npt-1].
 void resol();
 
