@@ -177,24 +177,14 @@ int interp() {
         FILE* f = source ? source : entree ? entree : stdin;
         bool trop_long, fin;
         long n = lire_ligne(f, ligne, MAXLIGNE, &trop_long, &fin);
-        if (n < 0) {
-            if (source) {
-                reset_interp();
-                continue;
-            }
-            return 1;
-        }
-        if (trop_long) {
+        if (trop_long)
             printf("# Ligne trop longue (limite %d caracteres): ligne refusee\n", MAXLIGNE - 1);
-            if (fin) {
-                if (source) {
-                    reset_interp();
-                    continue;
-                }
-                return 1;
-            }
+        if (n < 0 || (trop_long && fin)) {  // the end of the source
+            if (!source) return 1;
+            reset_interp();
             continue;
         }
+        if (trop_long) continue;
         // The line end is the last character; a carriage return before it goes too.
         ligne[n - 1] = 0;
         if (n >= 2 && ligne[n - 2] == '\r') ligne[n - 2] = 0;
