@@ -8,6 +8,7 @@
 volatile sig_atomic_t arret_demande = 0;
 static volatile sig_atomic_t en_calcul = 0;  // nesting depth of computations
 static volatile sig_atomic_t en_fichier = 0;
+static volatile sig_atomic_t au_terminal = 0;
 static bool interrompu_calcul = false;
 
 static point gardes[MAXPOINTS];
@@ -20,6 +21,9 @@ static void sur_sigint(int) {
         arret_demande = 1;
         return;
     }
+    // At a terminal, a Ctrl-C pressed as a command ends stops nothing and
+    // must not lose the session.
+    if (au_terminal) return;
     // Nothing to stop: the default action, as without the handler.
     signal(SIGINT, SIG_DFL);
     raise(SIGINT);
@@ -41,6 +45,8 @@ void fin_calcul() {
 }
 
 void lecture_fichier(bool oui) { en_fichier = oui ? 1 : 0; }
+
+void console_terminal() { au_terminal = 1; }
 
 void calcul_interrompu() { interrompu_calcul = true; }
 int calcul_arrete() { return interrompu_calcul ? 1 : 0; }
@@ -77,6 +83,7 @@ void reset_interruption() {
     arret_demande = 0;
     en_calcul = 0;
     en_fichier = 0;
+    au_terminal = 0;
     interrompu_calcul = false;
     np_garde = 0;
 }

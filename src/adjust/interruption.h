@@ -17,13 +17,18 @@ void init_interruption();
 
 // A computation starts or ends (they nest: a query that resolves, CSIP's
 // points one by one). While one runs, SIGINT raises arret_demande; outside
-// computations and command files SIGINT keeps its default action.
+// computations and command files SIGINT keeps its default action (except at
+// a terminal, see console_terminal).
 void debut_calcul();
 void fin_calcul();
 
 // Whether a command file is being read: then SIGINT is caught too, and makes
 // reading return to the console.
 void lecture_fichier(bool oui);
+
+// The console is a terminal with the line editor: a SIGINT that has nothing
+// to stop is then dropped instead of ending the program.
+void console_terminal();
 
 // 1 when the computation under way must stop now.
 inline int interrompu() { return arret_demande != 0; }

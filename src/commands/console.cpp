@@ -15,6 +15,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "adjust/interruption.h"
 #include "commands/dispatch.h"
 #include "commands/interp.h"
 #include "commands/parser.h"
@@ -86,7 +87,7 @@ static char derniere[MAXHLIGNE + 1];  // the last line put into the history
 static int lignes_fichier;            // lines in the history file, as far as we know
 
 // Ctrl-C: set by the handler, seen by lire_touche.
-static volatile sig_atomic_t interrompu;
+static volatile sig_atomic_t ctrl_c;
 static int abandon;            // the line that readline returns next is dropped
 static sigset_t masque_avant;  // the signal mask outside the console read
 
@@ -305,7 +306,7 @@ static char** completer(const char* texte, int debut, int) {
     return rl_completion_matches(texte, generateur);
 }
 
-static void sur_sigint(int) { interrompu = 1; }
+static void sur_sigint(int) { ctrl_c = 1; }
 
 // The bytes of a character not yet complete, and the characters decoded,
 // waiting to be handed to the editor.
@@ -334,6 +335,20 @@ static void decoder() {
     }
 }
 
+// Takes a Ctrl-C that is waiting while SIGINT is blocked. The terminal raises
+// the signal as it receives the key, before the keys typed after it, but a
+// wait that finds those keys ready returns without delivering the signal:
+// looking here before every read keeps the Ctrl-C ahead of them.
+static void prendre_sigint() {
+    sigset_t en_attente;
+    if (sigpending(&en_attente) != 0 || !sigismember(&en_attente, SIGINT)) return;
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, SIGINT);
+    struct timespec zero = {0, 0};
+    if (sigtimedwait(&s, nullptr, &zero) == SIGINT) ctrl_c = 1;
+}
+
 // readline's key reader. SIGINT is blocked except while waiting here, so a
 // Ctrl-C is never lost between the test of the flag and the wait. A Ctrl-C
 // ends the line at once; the caller then drops it.
@@ -344,8 +359,9 @@ static int lire_touche(FILE* f) {
     for (;;) {
         if (iprets < nprets) return (int)prets[iprets++];
         nprets = iprets = 0;
-        if (interrompu) {
-            interrompu = 0;
+        prendre_sigint();
+        if (ctrl_c) {
+            ctrl_c = 0;
             abandon = 1;
             noctets = 0;
             fputs("^C", rl_outstream);
@@ -357,11 +373,13 @@ static int lire_touche(FILE* f) {
             if (errno == EINTR) continue;
             return EOF;
         }
+        prendre_sigint();
+        if (ctrl_c) continue;
         unsigned char c;
         ssize_t k = read(fd, &c, 1);
         if (k == 1) {
             if (c == 3) {  // a terminal without signals passes Ctrl-C through
-                interrompu = 1;
+                ctrl_c = 1;
                 continue;
             }
             octets[noctets++] = c;
@@ -382,6 +400,7 @@ static void initialiser() {
     rl_basic_word_break_characters = " \t\n(),=?~#";
     rl_completion_append_character = 0;  // RESOUDRE followed by a blank is not RESOUDRE
     rl_initialize();
+    console_terminal();
     using_history();
     stifle_history(MAXHISTOIRE);
     charger_histoire();
@@ -398,7 +417,7 @@ static char* editer() {
     sigaddset(&bloque, SIGINT);
     sigprocmask(SIG_BLOCK, &bloque, &masque_avant);
     sigaction(SIGINT, &sa, &ancien);
-    interrompu = 0;
+    ctrl_c = 0;
     char* l;
     for (;;) {
         abandon = 0;
@@ -406,6 +425,9 @@ static char* editer() {
         if (!l || !abandon) break;
         free(l);
     }
+    // A Ctrl-C pressed after the line's end came too late for it: dropped.
+    prendre_sigint();
+    ctrl_c = 0;
     sigaction(SIGINT, &ancien, nullptr);
     sigprocmask(SIG_SETMASK, &masque_avant, nullptr);
     return l;

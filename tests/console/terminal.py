@@ -135,9 +135,8 @@ def session(exe, edition, tmp):
         t.attendre_ligne("h=123")
         t.touche("C-c")
         t.attendre_ligne("h=123^C")
-        t.touche("C-c")
-        t.taper("h?")
-        t.touche("Enter")
+        # A Ctrl-C with keys typed right behind it: they follow it, in order.
+        t.touche("C-c", "h", "?", "Enter")
         t.attendre_ligne("H=0.000000")
         t.taper("points")
         t.touche("Enter")

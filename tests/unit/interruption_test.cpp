@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 
 #include "adjust/calculer.h"
@@ -108,6 +110,21 @@ TEST(Interruption, CsipStopsAtThePointUnderWay) {
     EXPECT_EQ(tp[cherchepoint("7")].x, INCONNU);
     EXPECT_EQ(cherchepoint("8"), -1);
     reset_interruption();
+}
+
+// Outside a computation, SIGINT ends the program as a console program's does,
+// except at a terminal with the line editor, where the session must survive.
+void sigint_hors_calcul(bool au_terminal) {
+    init_interruption();
+    if (au_terminal) console_terminal();
+    raise(SIGINT);
+    _exit(7);
+}
+
+TEST(InterruptionDeathTest, OutsideAComputation) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(sigint_hors_calcul(false), ::testing::KilledBySignal(SIGINT), "");
+    EXPECT_EXIT(sigint_hors_calcul(true), ::testing::ExitedWithCode(7), "");
 }
 
 }  // namespace
