@@ -45,7 +45,12 @@ class Terminal:
         return r.stdout.decode("utf-8", "replace")
 
     def ecran(self):
-        return self.tmux("capture-pane", "-p").splitlines()
+        try:
+            return self.tmux("capture-pane", "-p").splitlines()
+        except subprocess.CalledProcessError:
+            # The pane closes with the program.
+            rc = open(self.rc).read().strip() if os.path.exists(self.rc) else "?"
+            raise Echec("the program ended early, exit status %s" % rc)
 
     def taper(self, texte):
         self.tmux("send-keys", "-l", texte)
