@@ -19,7 +19,7 @@ void aide() {
     fputs(" H : altitude du chantier ; ", stdout);
     fputs(" CL : correction Lambert\n", stdout);
     fputs(" EPS, TX, PAIRES : tolerances pour le V0 et nombre de paires de sequences\n", stdout);
-    fputs(" VARSIM=1 : variation simultan\xe9"" des points ; VARSIM=0 : variation successive\n", stdout);
+    fputs(" VARSIM=1 : variation simultan\xe9""e des points ; VARSIM=0 : variation successive\n", stdout);
     fputs("Autres commandes :\n", stdout);
     fputs(" CALCULER(A,B,C) : calculer les coordonnees des points A, B, C\n", stdout);
     fputs(" RESOUDRE : calculer les coordonnees de tous les points inconnus\n", stdout);

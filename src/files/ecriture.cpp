@@ -15,6 +15,13 @@ static int echec(const char* fichier, int err) {
     return 0;
 }
 
+// The file itself, emptied: what a failed write then leaves is lost.
+static int en_place(ecriture& e, const char* fichier) {
+    e.f = fopen(fichier, "w");
+    if (!e.f) return echec(fichier, errno);
+    return 1;
+}
+
 int ecriture_ouvre(ecriture& e, const char* fichier) {
     e.f = nullptr;
     e.tmp[0] = 0;
@@ -22,12 +29,11 @@ int ecriture_ouvre(ecriture& e, const char* fichier) {
     struct stat st;
     bool existe = stat(fichier, &st) == 0;
     if (existe && S_ISDIR(st.st_mode)) return echec(fichier, EISDIR);
-    // A device or a pipe cannot be replaced, only written.
-    if (existe && !S_ISREG(st.st_mode)) {
-        e.f = fopen(fichier, "w");
-        if (!e.f) return echec(fichier, errno);
-        return 1;
-    }
+    // A device or a pipe cannot be replaced, only written. Nor can a file
+    // without losing what the rename would not carry over: its other hard
+    // links, its owner; those are emptied and written where they are.
+    if (existe && (!S_ISREG(st.st_mode) || st.st_nlink > 1 || st.st_uid != geteuid()))
+        return en_place(e, fichier);
     if (existe) {
         if (access(fichier, W_OK) != 0) return echec(fichier, errno);
         if (!realpath(fichier, e.cible)) return echec(fichier, errno);
@@ -40,8 +46,11 @@ int ecriture_ouvre(ecriture& e, const char* fichier) {
     }
     int fd = mkstemp(e.tmp);
     if (fd < 0) {
+        int err = errno;
         e.tmp[0] = 0;
-        return echec(fichier, errno);
+        // A directory we may not write to can still hold a file we may.
+        if (existe && (err == EACCES || err == EPERM)) return en_place(e, fichier);
+        return echec(fichier, err);
     }
     mode_t masque = umask(0);
     umask(masque);

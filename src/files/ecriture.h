@@ -1,6 +1,8 @@
 // A file written beside its final name and put in place, by a rename, only
 // once it is complete: a failed write (disk full, file size limit) leaves the
-// old file as it was.
+// old file as it was. A file that a rename would change otherwise (a device,
+// a file with other hard links or another owner, in a directory we may not
+// write to) is emptied and written in place.
 #pragma once
 
 #include <climits>

@@ -19,7 +19,7 @@ Expressions :
  SIGMAD, SIGMAD1, SIGMAANGLE : ecarts types pour les distances et les angles
  H : altitude du chantier ;  CL : correction Lambert
  EPS, TX, PAIRES : tolerances pour le V0 et nombre de paires de sequences
- VARSIM=1 : variation simultan\xe9 des points ; VARSIM=0 : variation successive
+ VARSIM=1 : variation simultan\xe9e des points ; VARSIM=0 : variation successive
 Autres commandes :
  CALCULER(A,B,C) : calculer les coordonnees des points A, B, C
  RESOUDRE : calculer les coordonnees de tous les points inconnus

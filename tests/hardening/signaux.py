@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Signals and limits on a running tavelo: SIGINT during a computation,
 SIGKILL mid-session (the journal keeps every line), a file size limit during
-ECRIRECAN (the old file stays). Usage: signaux.py EXECUTABLE TEST."""
+ECRIRECAN (the old file stays), files that are written in place. Usage: signaux.py EXECUTABLE TEST."""
 import os
 import pty
 import resource
 import select
+import shutil
 import signal
 import subprocess
 import sys
@@ -219,8 +220,52 @@ def limite_taille_dessin(exe, d):
     verifie(os.listdir(d) == ["DESSIN.PNG"], "files left: %s" % os.listdir(d))
 
 
+def ecriture_en_place(exe, d):
+    """A file that a rename would change otherwise is emptied and rewritten where
+    it is: one with a second hard link keeps it, and one in a directory that
+    the user may not write to is still written."""
+    nouveau = b"<VASLEK> Liste des points du canevas\n A 1.000000 2.000000 -999.000000 -999.000000 -999.000000 -999.000000 \n"
+    entree = b"X(A)=1\nY(A)=2\nECRIRECAN(CAN.TXT)\nTERMINER\n"
+    env = dict(os.environ, DISPLAY="")
+    can, lien = os.path.join(d, "CAN.TXT"), os.path.join(d, "LIEN.TXT")
+    with open(can, "wb") as f:
+        f.write(b"ancien\n")
+    os.link(can, lien)
+    r = subprocess.run([exe], input=entree, capture_output=True, cwd=d, env=env, timeout=60)
+    verifie(r.returncode == 0 and r.stderr == b"", "status %d" % r.returncode, r.stderr)
+    verifie(open(lien, "rb").read() == nouveau, "the other link lost the write",
+            open(lien, "rb").read())
+    verifie(os.stat(can).st_ino == os.stat(lien).st_ino, "CAN.TXT replaced by another file")
+
+    # A directory closed to the user, a file open to it; as root, the user is
+    # nobody and owns the file, so that only the directory stands in the way.
+    sous = os.path.join(d, "ferme")
+    os.mkdir(sous)
+    can = os.path.join(sous, "CAN.TXT")
+    with open(can, "wb") as f:
+        f.write(b"ancien\n")
+    os.chmod(can, 0o666)
+    utilisateur = None
+    if os.geteuid() == 0:
+        utilisateur = 65534
+        os.chmod(d, 0o755)
+        os.chown(can, utilisateur, -1)
+        # The build tree may lie where nobody cannot reach it.
+        copie = os.path.join(d, "programme")
+        shutil.copy(exe, copie)
+        os.chmod(copie, 0o755)
+        exe = copie
+    os.chmod(sous, 0o555)
+    r = subprocess.run([exe], input=entree, capture_output=True, cwd=sous, env=env, timeout=60,
+                       user=utilisateur)
+    verifie(r.returncode == 0 and r.stderr == b"", "status %d" % r.returncode, r.stderr)
+    verifie(open(can, "rb").read() == nouveau, "CAN.TXT not written", open(can, "rb").read())
+    os.chmod(sous, 0o755)
+
+
 TESTS = {f.__name__: f for f in (sigint_resoudre, sigint_requete, sigint_fichier, sigint_console,
-                                 sigkill_journal, limite_taille, limite_taille_dessin)}
+                                 sigkill_journal, limite_taille, limite_taille_dessin,
+                                 ecriture_en_place)}
 
 if __name__ == "__main__":
     exe, nom = os.path.abspath(sys.argv[1]), sys.argv[2]
