@@ -66,6 +66,9 @@ void lire(const char* fichier) {
 }
 
 void ecrire(const char* fichier) {
+    // The journal named again: it stays open, as reopening it to append would leave it.
+    struct stat st;
+    if (fichier[0] && stat(fichier, &st) == 0 && meme_fichier(st, out)) return;
     if (fichier[0] && fichier_occupe(fichier)) return;
     if (out) fclose(out);
     out = nullptr;

@@ -1,4 +1,5 @@
 ECRIRE switches the journal, appends to an existing file, and ECRIRE() or a bare ECRIRE switches it off.
+Naming the journal again keeps it as it is, without a word.
 -- file B.TXT --
 ancien contenu
 -- stdin --
@@ -10,6 +11,8 @@ ECRIRE()
 COEF?
 ECRIRE(A.TXT)
 EPS?
+ECRIRE(A.TXT)
+PAIRES?
 ECRIRE
 TX?
 TERMINER
@@ -21,6 +24,7 @@ H=0.000000
 CL=0.000000
 COEF=1.000000
 EPS=0.001500
+PAIRES=2.000000
 TX=0.200000
 -- expect A.TXT --
 H?
@@ -28,6 +32,9 @@ H=0.000000
 ECRIRE(B.TXT)
 EPS?
 EPS=0.001500
+ECRIRE(A.TXT)
+PAIRES?
+PAIRES=2.000000
 ECRIRE
 -- expect B.TXT --
 ancien contenu
