@@ -42,7 +42,10 @@ void points() {
 }
 
 // One residual line's annotation: computed value, residual and the flag when
-// the residual exceeds 2.58 standard deviations.
+// the residual exceeds 2.58 standard deviations. Room for two numbers as long
+// as "%lf" makes them (the largest double has 309 digits before the point).
+static constexpr size_t ANNOTATION = 2 * (1 + 309 + 1 + 6) + 32;
+
 static void annote(char* texte, size_t taille, double calcule, double r, double sigma) {
     const char* drapeau = fabs(r) > 2.58 * sigma ? "TOL.DEP." : "";
     snprintf(texte, taille, " %lf cal. res=%lf %s", calcule, r, drapeau);
@@ -58,7 +61,7 @@ void residus() {
         if constexpr (!ancienne) residu[i] = 0;
         if (o.type != 'D' && o.type != 'A') continue;
         double sigma = sigma_effectif(o);
-        char texte[160] = "";
+        char texte[ANNOTATION] = "";
         if (o.type == 'D') {
             coord p = coordpoint(o.p1), q = coordpoint(o.p2);
             if (connu(p) && connu(q)) {

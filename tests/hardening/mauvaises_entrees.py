@@ -4,6 +4,7 @@ crashes nor hangs, refuses what it cannot do soundly with a "# " line, and
 never half applies a command. Each row checks the program's own lines (the
 refusals) and the tables afterwards through POINTS and DONNEES.
 Usage: mauvaises_entrees.py EXECUTABLE EDITION ROW | --liste"""
+import math
 import os
 import re
 import subprocess
@@ -227,6 +228,19 @@ def nombres_extremes(exe, ed):
         # DILZ's reduction of +-1E308 in either field overflows: refused too.
         check(out.count(b"# Nombre non fini: commande refusee\n") == len(champs) * non_finis + 4,
               "typed numbers: %d" % out.count(b"# Nombre non fini: commande refusee\n"))
+
+
+@row
+def residus_valeurs_enormes(exe, ed):
+    """RESIDUS with coordinates of 1e150: every digit of the computed value and
+    the residual, and the flag, are on the line."""
+    rc, out, err, _ = run(exe, ["X(A)=0", "Y(A)=0", "X(B)=1E150", "Y(B)=0", "D(A,B)=1",
+                                "RESIDUS", "TERMINER"])
+    sans_rapport(err)
+    check(rc == 0, "status %d" % rc, out)
+    c = math.sqrt((1e150 - 0.0) * (1e150 - 0.0) + 0.0 * 0.0)
+    attendu = "D(A,B)=1.000000~0.002020 obs. %f cal. res=%f TOL.DEP." % (c, c - 1.0)
+    check(lignes_de(out, r"D\(A,B\)=") == [attendu], "the residual line", out)
 
 
 @row
