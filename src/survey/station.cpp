@@ -155,6 +155,11 @@ static double orientation(commande& c, sorte_v0 sorte) {
             sw += w[i];
         }
         v0 = swe / sw;
+        // EPS, TX and PAIRES such that a tolerance is 0 or infinite weigh nothing sound.
+        if (!(sw > 0) || !std::isfinite(sw) || !std::isfinite(v0)) {
+            printf("# Tolerances nulles ou infinies (EPS, TX, PAIRES): %s refuse\n", c.nom);
+            return INCONNU;
+        }
     }
     double e = 0;
     for (int i = 0; i < ne; i++) e = fmax(e, fabs(pm200(est[i] - v0)));
