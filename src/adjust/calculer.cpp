@@ -51,6 +51,7 @@ static int calcule_point(int ip) {
         return 0;
     }
     printf("# Calcul termine\n");
+    if (!estimations_finies(1)) return 1;  // this point stays as it was; the next ones go on
     tp[ip].x = estim[0].x;
     tp[ip].y = estim[0].y;
     tp[ip].z = estim[0].z;
@@ -104,6 +105,10 @@ void cmd_calculer(commande& c) {
     if (arrete) {  // the points named, new ones included, are as they were
         rend_points();
         calcul_interrompu();
+        return;
+    }
+    if (!estimations_finies(npt)) {  // new names included, as they were
+        rend_points();
         return;
     }
     copie_estimations();

@@ -3,6 +3,7 @@
 // copies the estimates back into the points table.
 #include "adjust/resoudre.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -116,8 +117,19 @@ void resoudre(int flag) {
         calcul_interrompu();
         return;
     }
+    if (!estimations_finies(npt)) return;
     copie_estimations();
     if (flag) affiche_calcules();
+}
+
+int estimations_finies(int count) {
+    for (int k = 0; k < count; k++) {
+        const coord& e = estim[k];
+        if (std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.z)) continue;
+        printf("# Position calculee non finie: points inchanges\n");
+        return 0;
+    }
+    return 1;
 }
 
 void copie_estimations() {

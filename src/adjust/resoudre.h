@@ -11,6 +11,8 @@ extern double dmoy;             // mean distance of the known points from C (1.0
 extern double xmin, xmax, ymin, ymax, xspan, yspan, xscale, yscale;
 
 // Resolution of every unknown point; flag 1 also prints and draws the results.
+// Refused (no known point, beyond the algorithm's capacity), interrupted, or
+// ended on a position that is no number, it leaves the table as it was.
 void resoudre(int flag);
 
 // Centre, extent, plot scale and mean distance of the known points; draws them.
@@ -19,6 +21,10 @@ void init_resoudre();
 // 1 when the algorithm named by algo can take count points at once; otherwise
 // prints why (one "# " line) and returns 0.
 int algo_possible(int count);
+
+// 1 when estimates 0 .. count-1 are all numbers; otherwise says that the
+// points are left as they were and returns 0.
+int estimations_finies(int count);
 
 // Every point with ninc >= 0 takes x, y, z of its estimate.
 void copie_estimations();

@@ -71,12 +71,23 @@ void cmd_align(commande& c) {
     coord v = {dm * u.y / dc, -u.x * dm / dc, 0};
     if (ancienne) v = {-v.x, -v.y, 0};
 
+    // Every position first: numbers so large (or a measured length so small)
+    // that one overflows refuse the whole line.
+    static coord pos[MAXARGS];
+    for (int k = 0; k < ntriples; k++) {
+        pos[k].x = a.x + ab[k] * u.x + off[k] * v.x;
+        pos[k].y = a.y + ab[k] * u.y + off[k] * v.y;
+        if (!std::isfinite(pos[k].x) || !std::isfinite(pos[k].y)) {
+            printf("# Position de %s non finie: ALIGN refuse\n", c.args[3 + 3 * k]);
+            return;
+        }
+    }
     for (int k = 0; k < ntriples; k++) {
         const char* nom = c.args[3 + 3 * k];
         int ip = numpoint(nom);
         point& p = tp[ip];
-        p.x = a.x + ab[k] * u.x + off[k] * v.x;
-        p.y = a.y + ab[k] * u.y + off[k] * v.y;
+        p.x = pos[k].x;
+        p.y = pos[k].y;
         plotpointname(coordpoint(ip), p.nom);
         journal("X(%s)=%lf\nY(%s)=%lf\n", nom, p.x, nom, p.y);
     }

@@ -1,5 +1,5 @@
 ALIGN without its two end points, with ends in one place, with an end that no command has named,
-or with a number that is not finite is refused with one line and stores nothing; so is an end
+or with a number that is not finite, or whose positions overflow, is refused with one line and stores nothing; so is an end
 that the resolution run for it leaves unknown (here no algorithm runs).
 -- stdin --
 X(A)=0
@@ -15,6 +15,8 @@ ALIGN(A,C,0,P,1,1)
 ALIGN(A,W,100,P,1,1)
 ALIGN(A,B,INF,P,1,1)
 ALIGN(A,B,100,P,NAN,1)
+ALIGN(A,B,1E-320,Q,1,1,P,0,0)
+ALIGN(A,B,0.5,Q,1E308,0)
 D(A,U)=5
 ALGO=XYZ
 ALIGN(U,B,0,P,1,1)
@@ -31,6 +33,10 @@ TERMINER
 # Point W inconnu: ALIGN refuse
 # Nombre INF invalide: ALIGN refuse
 # Nombre NAN invalide: ALIGN refuse
+# Align. A-B: dist. mesuree=0.000000, calculee=100.000000, ecart=-100.000000
+# Position de Q non finie: ALIGN refuse
+# Align. A-B: dist. mesuree=0.500000, calculee=100.000000, ecart=-99.500000
+# Position de Q non finie: ALIGN refuse
 # 1 points inconnus
 # Point U inconnu: ALIGN refuse
 X(A)=0.000000
