@@ -36,14 +36,14 @@ void journal(const char* fmt, ...) {
 void affiche(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
+    va_list aq;
+    va_copy(aq, ap);
+    vprintf(fmt, ap);  // the console first, then the journal
     if (out) {
-        va_list aq;
-        va_copy(aq, ap);
         vfprintf(out, fmt, aq);
-        va_end(aq);
         fflush(out);
     }
-    vprintf(fmt, ap);
+    va_end(aq);
     va_end(ap);
 }
 
