@@ -105,3 +105,11 @@ int ecriture_ferme(ecriture& e, const char* fichier) {
     }
     return 1;
 }
+
+void ecriture_abandonne(ecriture& e, const char* fichier, int err) {
+    fclose(e.f);
+    e.f = nullptr;
+    if (e.tmp[0]) unlink(e.tmp);
+    e.tmp[0] = 0;
+    echec(fichier, err);
+}

@@ -22,3 +22,8 @@ int ecriture_ouvre(ecriture& e, const char* fichier);
 // error the report names fichier, the new file is removed and the old one is
 // intact. 1 when the new file is in place.
 int ecriture_ferme(ecriture& e, const char* fichier);
+
+// Gives it up after an error of the caller's (err): the new file is removed
+// and the old one intact (a file written in place keeps what was written);
+// the report names fichier.
+void ecriture_abandonne(ecriture& e, const char* fichier, int err);

@@ -2,16 +2,12 @@
 // window and written by ECRIREDESSIN. Cairo draws its text and writes it.
 #include "graphw/picture.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "files/ecriture.h"
 #include "graphw/graphw.h"
 
 #ifdef TAVELO_CAIRO
@@ -217,50 +213,18 @@ static cairo_status_t ecrit_png(void* f, const unsigned char* data, unsigned int
     return fwrite(data, 1, n, (FILE*)f) == n ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// The picture is written beside the file, then put in its place, so that a
-// failed write leaves the old file as it was.
+// The picture goes through the survey files' writer: beside the file and put
+// in its place, so that a failed write leaves the old file as it was.
 void ecriredessin(const char* fichier) {
-    struct stat st;
-    bool existe = stat(fichier, &st) == 0;
-    if (existe && access(fichier, W_OK) != 0) {
-        perror(fichier);
-        return;
-    }
-    char tmp[PATH_MAX];
-    if (snprintf(tmp, sizeof tmp, "%s.XXXXXX", fichier) >= (int)sizeof tmp) {
-        errno = ENAMETOOLONG;
-        perror(fichier);
-        return;
-    }
-    int fd = mkstemp(tmp);
-    if (fd < 0) {
-        perror(fichier);
-        return;
-    }
-    mode_t masque = umask(0);
-    umask(masque);
-    fchmod(fd, existe && S_ISREG(st.st_mode) ? (st.st_mode & 07777) : (0666 & ~masque));
-    FILE* f = fdopen(fd, "wb");
-    if (!f) {
-        int e = errno;
-        close(fd);
-        unlink(tmp);
-        errno = e;
-        perror(fichier);
-        return;
-    }
-    errno = 0;
+    ecriture e;
+    if (!ecriture_ouvre(e, fichier)) return;
     cairo_surface_t* s = surface_prete();
-    bool ok = s && cairo_surface_write_to_png_stream(s, ecrit_png, f) == CAIRO_STATUS_SUCCESS;
-    ok = fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    int e = errno;
-    ok = fclose(f) == 0 && ok;
-    if (ok && rename(tmp, fichier) == 0) return;
-    if (!e) e = errno ? errno : EIO;
-    unlink(tmp);
-    errno = e;
-    perror(fichier);
+    errno = 0;
+    if (!s || cairo_surface_write_to_png_stream(s, ecrit_png, e.f) != CAIRO_STATUS_SUCCESS) {
+        ecriture_abandonne(e, fichier, errno ? errno : EIO);
+        return;
+    }
+    ecriture_ferme(e, fichier);
 }
 
 #else

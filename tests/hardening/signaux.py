@@ -236,6 +236,17 @@ def ecriture_en_place(exe, d):
     verifie(open(lien, "rb").read() == nouveau, "the other link lost the write",
             open(lien, "rb").read())
     verifie(os.stat(can).st_ino == os.stat(lien).st_ino, "CAN.TXT replaced by another file")
+    # The picture goes the same way.
+    png, lien = os.path.join(d, "DESSIN.PNG"), os.path.join(d, "LIEN.PNG")
+    with open(png, "wb") as f:
+        f.write(b"ancien\n")
+    os.link(png, lien)
+    r = subprocess.run([exe], input=b"ECRIREDESSIN(DESSIN.PNG)\nTERMINER\n", capture_output=True,
+                       cwd=d, env=env, timeout=60)
+    verifie(r.returncode == 0 and r.stderr == b"", "status %d" % r.returncode, r.stderr)
+    if b"construit sans Cairo" not in r.stdout:
+        verifie(open(lien, "rb").read(8) == b"\x89PNG\r\n\x1a\n", "the other link lost the picture")
+        verifie(os.stat(png).st_ino == os.stat(lien).st_ino, "DESSIN.PNG replaced by another file")
 
     # A directory closed to the user, a file open to it; as root, the user is
     # nobody and owns the file, so that only the directory stands in the way.
