@@ -36,14 +36,16 @@ void journal(const char* fmt, ...) {
 void affiche(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    va_list aq;
-    va_copy(aq, ap);
-    vprintf(fmt, ap);  // the console first, then the journal
+    // The journal first, flushed: a result on the screen is one already kept,
+    // whatever ends the process next.
     if (out) {
+        va_list aq;
+        va_copy(aq, ap);
         vfprintf(out, fmt, aq);
+        va_end(aq);
         fflush(out);
     }
-    va_end(aq);
+    vprintf(fmt, ap);
     va_end(ap);
 }
 
