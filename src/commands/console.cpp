@@ -337,8 +337,9 @@ static void decoder() {
 
 // Takes a Ctrl-C that is waiting while SIGINT is blocked. The terminal raises
 // the signal as it receives the key, before the keys typed after it, but a
-// wait that finds those keys ready returns without delivering the signal:
-// looking here before every read keeps the Ctrl-C ahead of them.
+// wait that finds those keys ready returns without delivering the signal
+// (one that finds none delivers it): looking here before every read keeps
+// the Ctrl-C ahead of them.
 static void prendre_sigint() {
     sigset_t en_attente;
     if (sigpending(&en_attente) != 0 || !sigismember(&en_attente, SIGINT)) return;
@@ -359,7 +360,6 @@ static int lire_touche(FILE* f) {
     for (;;) {
         if (iprets < nprets) return (int)prets[iprets++];
         nprets = iprets = 0;
-        prendre_sigint();
         if (ctrl_c) {
             ctrl_c = 0;
             abandon = 1;

@@ -155,8 +155,9 @@ static double orientation(commande& c, sorte_v0 sorte) {
             sw += w[i];
         }
         v0 = swe / sw;
-        // EPS, TX and PAIRES such that a tolerance is 0 or infinite weigh nothing sound.
-        if (!(sw > 0) || !std::isfinite(sw) || !std::isfinite(v0)) {
+        // EPS, TX and PAIRES such that a tolerance is 0 or infinite weigh
+        // nothing sound: the mean is then 0/0 or infinity over infinity.
+        if (!std::isfinite(v0)) {
             printf("# Tolerances nulles ou infinies (EPS, TX, PAIRES): %s refuse\n", c.nom);
             return INCONNU;
         }
