@@ -51,7 +51,10 @@ static int calcule_point(int ip) {
         return 0;
     }
     printf("# Calcul termine\n");
-    if (!estimations_finies(1)) return 1;  // this point stays as it was; the next ones go on
+    if (!estimations_finies(1)) {  // this point stays as it was; the next ones go on
+        rend_points();
+        return 1;
+    }
     tp[ip].x = estim[0].x;
     tp[ip].y = estim[0].y;
     tp[ip].z = estim[0].z;
@@ -100,17 +103,10 @@ void cmd_calculer(commande& c) {
     }
     debut_calcul();
     resol();
-    bool arrete = interrompu();
+    // If not, the points named, new ones included, are as they were.
+    int utilisable = resultat_utilisable(npt);
     fin_calcul();
-    if (arrete) {  // the points named, new ones included, are as they were
-        rend_points();
-        calcul_interrompu();
-        return;
-    }
-    if (!estimations_finies(npt)) {  // new names included, as they were
-        rend_points();
-        return;
-    }
+    if (!utilisable) return;
     copie_estimations();
     affiche_calcules();
 }

@@ -110,16 +110,24 @@ void resoudre(int flag) {
     for (int i = 0; i < np; i++) estim[i] = coord{INCONNU, INCONNU, INCONNU};
     debut_calcul();
     resol();
-    bool arrete = interrompu();
+    int utilisable = resultat_utilisable(npt);
     fin_calcul();
-    if (arrete) {
-        rend_points();
-        calcul_interrompu();
-        return;
-    }
-    if (!estimations_finies(npt)) return;
+    if (!utilisable) return;
     copie_estimations();
     if (flag) affiche_calcules();
+}
+
+int resultat_utilisable(int count) {
+    if (interrompu()) {
+        rend_points();
+        calcul_interrompu();
+        return 0;
+    }
+    if (!estimations_finies(count)) {
+        rend_points();
+        return 0;
+    }
+    return 1;
 }
 
 int estimations_finies(int count) {

@@ -26,6 +26,12 @@ int algo_possible(int count);
 // points are left as they were and returns 0.
 int estimations_finies(int count);
 
+// After the algorithm of a command that kept the table (garde_points): 1 when
+// its estimates 0 .. count-1 can be used; 0 when it was interrupted (flagged
+// for the input loop) or one is no number, after putting the table and the
+// estimates back as they were kept.
+int resultat_utilisable(int count);
+
 // Every point with ninc >= 0 takes x, y, z of its estimate.
 void copie_estimations();
 
