@@ -31,6 +31,16 @@ static int entier(const char* t) {
     return (int)v;
 }
 
+// The point-by-point commands need a known point, and an algorithm that can
+// take one point; otherwise one line says why.
+static int un_point_possible() {
+    if (nb_connus() == 0) {
+        sans_point_connu();
+        return 0;
+    }
+    return algo_possible(1);
+}
+
 // Solves point ip alone, every other point held where the table has it.
 // 0 when no point is known any more, after saying so, or when the computation
 // was interrupted: the table is then put back as the caller kept it.
@@ -117,11 +127,7 @@ void cmd_cspi(commande&) {
     for (int i = 0; i < np; i++)
         if (!connu(coordpoint(i))) liste[nl++] = i;
     if (nl == 0) return;
-    if (nb_connus() == 0) {
-        sans_point_connu();
-        return;
-    }
-    if (!algo_possible(1)) return;
+    if (!un_point_possible()) return;
     for (int k = 0; k < nl; k++)
         printf("### point %d=%s connu: %d\n", liste[k], tp[liste[k]].nom, 0);
     debut_calcul();
@@ -131,11 +137,7 @@ void cmd_cspi(commande&) {
 
 void cmd_csip1(commande& c) {
     if (!deux_bornes(c)) return;
-    if (nb_connus() == 0) {
-        sans_point_connu();
-        return;
-    }
-    if (!algo_possible(1)) return;
+    if (!un_point_possible()) return;
     static int liste[MAXPOINTS];
     int nl = 0;
     printf("# Calcul des points %s a %s\n", c.args[0], c.args[1]);
@@ -157,11 +159,7 @@ void cmd_csip1(commande& c) {
 
 void cmd_csip(commande& c) {
     if (!deux_bornes(c)) return;
-    if (nb_connus() == 0) {
-        sans_point_connu();
-        return;
-    }
-    if (!algo_possible(1)) return;
+    if (!un_point_possible()) return;
     int m = entier(c.args[0]), nn = entier(c.args[1]);
     // The names m..n must all fit in the table before the first is created.
     // Beyond MAXPOINTS + 1 names the answer is already known to be no.
