@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "adjust/resoudre.h"
-#include "files/ecriture.h"
+#include "plateforme/fichier.h"
 #include "survey/tables.h"
 
 double conv(double v) { return v == INCONNU ? -999 : v; }
