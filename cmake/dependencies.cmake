@@ -1,5 +1,20 @@
 # Optional libraries: the program builds without each of them and says so once.
 find_package(Threads REQUIRED)
+
+if(WIN32)
+  # Windows: the window, the picture and the console are the system's own
+  # (Win32, GDI, WIC); the programs are linked statically, so that nothing but
+  # the .exe is needed. Numbers go through mingw-w64's own stdio, which prints
+  # and reads them as the C library of every other system does.
+  message(STATUS "tavelo: Windows build: window with Win32, picture with GDI, PNG with WIC")
+  function(tavelo_link_dependencies target)
+    target_compile_definitions(${target} PUBLIC __USE_MINGW_ANSI_STDIO=1 WIN32_LEAN_AND_MEAN
+                                                NOMINMAX _WIN32_WINNT=0x0601)
+    target_link_libraries(${target} PUBLIC Threads::Threads windowscodecs ole32 uuid gdi32 user32)
+    target_link_options(${target} INTERFACE -static)
+  endfunction()
+  return()
+endif()
 find_package(X11)
 find_package(PkgConfig)
 option(TAVELO_LIBEDIT "Line editing, history and completion with libedit at a terminal" ON)
