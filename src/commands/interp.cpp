@@ -74,6 +74,9 @@ static long lire_ligne(FILE* f, char* buf, int cap, bool* trop_long, bool* fin) 
     *trop_long = false;
     *fin = false;
     const char* tape = nullptr;
+    // A program that drives tavelo through pipes sees every result before
+    // tavelo waits for the next line.
+    if (f == stdin) fflush(stdout);
     if (f == stdin && console_editee()) {
         tape = console_lire();
         if (!tape) {
