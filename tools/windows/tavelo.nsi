@@ -2,7 +2,8 @@
 ; sample surveys under Program Files, a Start-menu entry that opens a console
 ; running tavelo in the user's documents folder, and an uninstaller.
 ; makensis -DVERSION=... -DSOURCE=<staging folder> -DSORTIE=<setup.exe> tavelo.nsi
-Unicode true
+; A 64-bit installer, as the programs it installs (and Wine runs it without its 32-bit part)
+Target amd64-unicode
 SetCompressor /SOLID lzma
 Name "tavelo ${VERSION}"
 OutFile "${SORTIE}"
