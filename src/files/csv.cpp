@@ -26,16 +26,18 @@ struct champs {
 
 static bool blanc(char ch, char sep) { return ch == ' ' || (ch == '\t' && sep != '\t'); }
 
-// The separator of a line: a tab, else ';', else ',', outside quotes.
+// The separator of a line: a tab, else ';', else ',', outside quotes; 0 when
+// it holds none.
 static char separateur(const char* ligne) {
-    bool guillemets = false, pv = false, tab = false;
+    bool guillemets = false, pv = false, tab = false, virgule = false;
     for (const char* p = ligne; *p; p++) {
         if (*p == '"') guillemets = !guillemets;
         if (guillemets) continue;
         if (*p == '\t') tab = true;
         if (*p == ';') pv = true;
+        if (*p == ',') virgule = true;
     }
-    return tab ? '\t' : pv ? ';' : ',';
+    return tab ? '\t' : pv ? ';' : virgule ? ',' : 0;
 }
 
 // Splits ligne (line end removed) at sep. 0 when a quoted field is not closed
@@ -136,7 +138,8 @@ void lirecsv(const char* fichier) {
         size_t lg = strlen(l);
         if (lg > 0 && l[lg - 1] == '\n') l[--lg] = 0;
         if (lg > 0 && l[lg - 1] == '\r') l[--lg] = 0;
-        char s = sep ? sep : separateur(l);
+        char trouve = sep ? sep : separateur(l);
+        char s = trouve ? trouve : ',';
         if (!decoupe(l, s, c)) {
             premiere = false;
             ignoree(fichier, num, "guillemets mal places");
@@ -147,7 +150,7 @@ void lirecsv(const char* fichier) {
             premiere = false;
             if (entete(c, s)) continue;  // the separator comes from the next line
         }
-        sep = s;
+        sep = trouve;  // a line of one field does not show it
         if (c.n < 3) {
             ignoree(fichier, num, "un nom et deux coordonnees au moins attendus");
             continue;
@@ -162,8 +165,7 @@ void lirecsv(const char* fichier) {
         }
         double x, y, z = INCONNU;
         bool avec_z = c.n >= 4 && c.t[3][0];
-        if (!nombre(c.t[1], sep, x) || !nombre(c.t[2], sep, y) ||
-            (avec_z && !nombre(c.t[3], sep, z))) {
+        if (!nombre(c.t[1], s, x) || !nombre(c.t[2], s, y) || (avec_z && !nombre(c.t[3], s, z))) {
             ignoree(fichier, num, "coordonnee non numerique");
             continue;
         }
