@@ -25,7 +25,7 @@ run:
 	  cmake --build $(BUILD) -j $(JOBS) --target tavelo >$(BUILD)/run-build.log 2>&1 || \
 	    { cat $(BUILD)/run-build.log; exit 1; }; \
 	else $(MAKE) --no-print-directory build; fi
-	@./$(BUILD)/tavelo
+	@$(BUILD)/tavelo
 
 test: test-release test-sanitize test-fuzz
 
