@@ -20,8 +20,14 @@ build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	@./$(BUILD)/tavelo
+# Once tavelo is built, a run shows nothing but its own output: the program is
+# brought up to date quietly, the build's lines shown only when it fails.
+run:
+	@if [ -x $(BUILD)/tavelo ]; then \
+	  cmake --build $(BUILD) -j $(JOBS) --target tavelo >$(BUILD)/run-build.log 2>&1 || \
+	    { cat $(BUILD)/run-build.log; exit 1; }; \
+	else $(MAKE) --no-print-directory build; fi
+	@$(BUILD)/tavelo
 
 test: test-release test-windows test-sanitize test-fuzz
 

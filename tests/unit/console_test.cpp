@@ -39,7 +39,8 @@ TEST(Completion, KeywordsAsTheLoopSeesThem) {
         {"v0", {"V0NP", "V0", "V0C"}},  // dispatcher order
         {"cs", {"CSPI", "CSIP1", "CSIP"}},
         {"pon", {"PONDER"}},
-        {"ecrire", {"ECRIRE", "ECRIRECAN", "ECRIREOBS", "ECRIREDESSIN"}},
+        {"ecrire", {"ECRIRE", "ECRIRECAN", "ECRIREOBS", "ECRIREDESSIN", "ECRIREDXF", "ECRIRECSV"}},
+        {"lirec", {"LIRECAN", "LIRECSV"}},
         {"zz", {}},
         {"(", {}},
     };

@@ -16,6 +16,7 @@ Exits 77 (skipped) when there is no Xvfb or no Wine.
 """
 import os
 import shutil
+import subprocess
 import sys
 import time
 
@@ -108,11 +109,15 @@ def main():
     exe, sonde_exe, cas = sys.argv[1:4]
     if not shutil.which("wine"):
         banc.saute("no Wine")
+    # The prefix's Wine server and desktop process start anew, on this display:
+    # one left by programs run without a display would make no windows.
+    subprocess.run(["wineserver", "-k"], capture_output=True, timeout=60)
     x = banc.Xvfb()
     try:
         {"montre": montre, "recouvre": recouvre, "ferme": ferme}[cas](
             x, exe, banc.Sonde(sonde_exe, x.display))
     finally:
+        subprocess.run(["wineserver", "-k"], capture_output=True, timeout=60)
         x.arrete()
     print("ok")
 
