@@ -26,7 +26,7 @@ static void ellipse(double qxx, double qxy, double qyy, point_precision* e) {
     e->a = sqrt(m + rayon);
     e->b = l2 > 0 ? sqrt(l2) : 0;
     // The variance along bearing t is m - d cos 2t + qxy sin 2t: largest at
-    // 2t = atan2(qxy, -d).
+    // 2t = atan2(qxy, -d). A half turn is 200 grads exactly, as for angleg.
     double g = 200 * ((atan2(qxy, -d) / 2) / PI);
     if (g < 0) g += 200;
     if (g >= 200) g -= 200;
