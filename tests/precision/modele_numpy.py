@@ -8,12 +8,12 @@ model's value to the printed digits.
 """
 import os
 import re
-import subprocess
 import sys
-import tempfile
 
 ICI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, ICI)
 sys.path.insert(0, os.path.join(ICI, "..", "outils"))
+import lance  # noqa: E402
 import precision_ref  # noqa: E402
 
 CONNUS = ["X(A)=1000", "Y(A)=2000", "X(B)=1420.5", "Y(B)=2030.2",
@@ -58,14 +58,7 @@ NOMBRE = re.compile(r"-?\d+\.\d+")
 
 
 def tavelo(exe, lignes):
-    with tempfile.TemporaryDirectory(prefix="tavelo-precision-") as d:
-        env = dict(os.environ)
-        env.pop("DISPLAY", None)
-        r = subprocess.run([exe], input="\n".join(lignes + ["TERMINER"]) + "\n", cwd=d, env=env,
-                           capture_output=True, text=True, timeout=60)
-    if r.returncode != 0:
-        sys.exit("tavelo ended with status %d" % r.returncode)
-    return r.stdout.splitlines()[3:]  # the banner apart
+    return lance.tavelo(exe, lignes).splitlines()[3:]  # the banner apart
 
 
 def modele(lignes):
