@@ -1,6 +1,8 @@
-// PRECISION. The normal equations of the linearised model are dense: at most
-// 200 unknown coordinates, and the whole inverse is wanted (every point's
-// block, every observation's q_vv), which a dense factorisation gives at once.
+// PRECISION. The normal equations are solved dense: at most 200 unknown
+// coordinates, and the whole inverse is wanted (every point's block, every
+// observation's q_vv). On the largest network a sparse LDLT and its inverse
+// take 0.8 ms against 2.1 ms dense (bench/precision.cpp), a millisecond on a
+// command of a few; the dense LDLT pivots, which the rank check rests on.
 #include "adjust/precision.h"
 
 #include <Eigen/Dense>
