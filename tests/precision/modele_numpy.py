@@ -19,18 +19,15 @@ import precision_ref  # noqa: E402
 CONNUS = ["X(A)=1000", "Y(A)=2000", "X(B)=1420.5", "Y(B)=2030.2",
           "X(C)=1210.3", "Y(C)=2380.7", "X(D)=980.4", "Y(D)=2310.9"]
 
+EXEMPLE = open(os.path.join(ICI, "..", "..", "examples", "PRECISION.TXT")).read().splitlines()
+
 RESEAUX = {
-    # Two unknown points from four known ones: distances, angles and bearings,
-    # default and stated sigmas, a weight factor of 2, a distance and an angle
-    # between known points, RESOUDRE.
-    "mixte": CONNUS + [
-        "D(A,P)=212.8360~0.003", "D(B,P)=295.9804", "D(C,P)=237.6278~0.004",
-        "D(B,Q)=207.9403~0.003", "D(C,Q)=201.9165", "D(P,Q)=158.2672~0.003",
-        "ANGLE(A,P,B)=276.8458~0.0015", "ANGLE(P,Q,C)=90.6490", "ANGLE(D,P,A)=301.7471~0.002",
-        "COEF=2", "G(P,D)=348.1272~0.003", "COEF=1", "G(Q,B)=160.8779",
-        "D(A,B)=421.5822~0.004", "ANGLE(A,D,C)=285.2413~0.002",
-        "RESOUDRE", "PRECISION",
-    ],
+    # The worked example of the manual: two unknown points from four known
+    # ones by distances, angles and bearings, default and stated sigmas, a
+    # weight factor of 2, a distance and an angle between known points.
+    "exemple": EXEMPLE,
+    # The same with 5 cm too much in D(A,P), as the manual tells it.
+    "exemple_faute": [l.replace("D(A,P)=212.8360", "D(A,P)=212.8860") for l in EXEMPLE],
     # CALCULER of one point among unknown ones: the observations that reach
     # a point left unknown, coincident points and a zero weight factor stay
     # out; other default sigmas; then the same point again, known, recomputed.
