@@ -35,7 +35,7 @@ static void ellipse(double qxx, double qxy, double qyy, point_precision* e) {
     e->g = g + 0.0;  // never -0
 }
 
-// The columns of the points that the singular normal matrix ns leaves free:
+// The points of the columns that the singular normal matrix ns leaves free:
 // those with a share in a vector of its null space.
 static void libres(const Eigen::MatrixXd& ns, const int* point_de, resultat_precision* r) {
     Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> vp(ns);
@@ -48,21 +48,141 @@ static void libres(const Eigen::MatrixXd& ns, const int* point_de, resultat_prec
             if (fabs(vp.eigenvectors()(j, k)) > 1e-3) r->indetermine[point_de[j]] = true;
 }
 
+static int chef[MAXPOINTS];  // groups of computed points, by their rank in r->pt
+
+static int racine(int k) {
+    while (chef[k] != k) k = chef[k] = chef[chef[k]];
+    return k;
+}
+
+// The computed points that observations tie together form a group, and N is
+// block diagonal over the groups: each block is solved on its own, so that
+// points that nothing ties cost a 2 x 2 block each. members lists the ranks of
+// each group's points (group g: members[debut[g]] .. members[debut[g + 1] - 1]),
+// obs its observations likewise; both in table order. Returns the group count.
+static int groupes(const resultat_precision* r, const int* rang, int* groupe, int* debut,
+                   int* membres, int* odebut, int* obs, int* ogroupe) {
+    for (int k = 0; k < r->npc; k++) chef[k] = k;
+    for (int i = 0; i < nd; i++) {
+        const ligne_lin& o = modele.ligne[i];
+        if (o.exclue != DEDANS) continue;
+        for (int j = 1; j < o.nc; j++) {
+            int a = racine(rang[o.col[0] / 2]), b = racine(rang[o.col[j] / 2]);
+            if (a != b) chef[a > b ? a : b] = a < b ? a : b;
+        }
+    }
+    int ng = 0;
+    for (int k = 0; k < r->npc; k++) groupe[k] = racine(k) == k ? ng++ : -1;
+    for (int k = 0; k < r->npc; k++) groupe[k] = groupe[racine(k)];
+    for (int g = 0; g <= ng; g++) debut[g] = odebut[g] = 0;
+    for (int k = 0; k < r->npc; k++) debut[groupe[k] + 1]++;
+    for (int i = 0; i < nd; i++) {
+        const ligne_lin& o = modele.ligne[i];
+        ogroupe[i] = o.exclue == DEDANS && o.nc > 0 ? groupe[rang[o.col[0] / 2]] : -1;
+        if (ogroupe[i] >= 0) odebut[ogroupe[i] + 1]++;
+    }
+    for (int g = 0; g < ng; g++) {
+        debut[g + 1] += debut[g];
+        odebut[g + 1] += odebut[g];
+    }
+    static int place[MAXPOINTS + 1], oplace[MAXPOINTS + 1];
+    for (int g = 0; g < ng; g++) {
+        place[g] = debut[g];
+        oplace[g] = odebut[g];
+    }
+    for (int k = 0; k < r->npc; k++) membres[place[groupe[k]]++] = k;
+    for (int i = 0; i < nd; i++)
+        if (ogroupe[i] >= 0) obs[oplace[ogroupe[i]]++] = i;
+    return ng;
+}
+
+// One group's block: its points' standard deviations, ellipses and steps, and
+// its observations' residuals and q_vv. 0 when the block is singular, after
+// marking its undetermined points.
+static int bloc(resultat_precision* r, const int* rang, const int* membres, int m, const int* obs,
+                int no, int* local, double* qvv) {
+    static int point_de[MAXINCONNUES];  // column of the block -> point index
+    for (int j = 0; j < m; j++) {
+        local[membres[j]] = j;
+        point_de[2 * j] = point_de[2 * j + 1] = r->pt[membres[j]].ip;
+    }
+    auto colonne = [&](int c) { return 2 * local[rang[c / 2]] + c % 2; };
+    int u = 2 * m;
+    // Normal equations N dx = A'Pl, each row holding at most MAXDERIV terms.
+    Eigen::MatrixXd N = Eigen::MatrixXd::Zero(u, u);
+    Eigen::VectorXd b = Eigen::VectorXd::Zero(u);
+    for (int q = 0; q < no; q++) {
+        const ligne_lin& o = modele.ligne[obs[q]];
+        for (int j = 0; j < o.nc; j++) {
+            int cj = colonne(o.col[j]);
+            b(cj) += o.p * o.a[j] * o.l;
+            for (int k = 0; k < o.nc; k++) N(cj, colonne(o.col[k])) += o.p * o.a[j] * o.a[k];
+        }
+    }
+    // Scaled to a unit diagonal, so that one relative threshold tells a pivot
+    // that is rounding noise; a zero diagonal is a coordinate nothing reads.
+    Eigen::VectorXd s(u);
+    bool singulier = false;
+    for (int j = 0; j < u; j++) {
+        if (N(j, j) > 0 && std::isfinite(N(j, j))) {
+            s(j) = 1 / sqrt(N(j, j));
+        } else {
+            s(j) = 0;
+            singulier = true;
+            r->indetermine[point_de[j]] = true;
+        }
+    }
+    Eigen::MatrixXd ns = s.asDiagonal() * N * s.asDiagonal();
+    for (int j = 0; j < u; j++)
+        if (s(j) == 0) ns(j, j) = 1;  // kept apart from the others, already named
+    Eigen::LDLT<Eigen::MatrixXd> f(ns);
+    const Eigen::VectorXd& piv = f.vectorD();
+    double dmax = piv.cwiseAbs().maxCoeff();
+    if (f.info() != Eigen::Success || !(dmax > 0) || !(piv.minCoeff() > RANG_RELATIF * dmax)) {
+        libres(ns, point_de, r);
+        return 0;
+    }
+    if (singulier) return 0;
+    Eigen::VectorXd dx = s.asDiagonal() * f.solve(s.asDiagonal() * b);
+    Eigen::MatrixXd Q = s.asDiagonal() * f.solve(Eigen::MatrixXd::Identity(u, u)) * s.asDiagonal();
+    for (int j = 0; j < m; j++) {
+        point_precision& e = r->pt[membres[j]];
+        int c = 2 * j;
+        e.sx = sqrt(Q(c, c));
+        e.sy = sqrt(Q(c + 1, c + 1));
+        ellipse(Q(c, c), (Q(c, c + 1) + Q(c + 1, c)) / 2, Q(c + 1, c + 1), &e);
+        e.dx = dx(c);
+        e.dy = dx(c + 1);
+    }
+    for (int q = 0; q < no; q++) {
+        const ligne_lin& o = modele.ligne[obs[q]];
+        double adx = 0, aqa = 0;
+        for (int j = 0; j < o.nc; j++) {
+            int cj = colonne(o.col[j]);
+            adx += o.a[j] * dx(cj);
+            for (int k = 0; k < o.nc; k++) aqa += o.a[j] * Q(cj, colonne(o.col[k])) * o.a[k];
+        }
+        r->obs[obs[q]].v = adx - o.l;
+        qvv[obs[q]] = 1 / o.p - aqa;
+    }
+    return 1;
+}
+
 void calcule_precision(resultat_precision* r) {
-    static int colonne[MAXINCONNUES];   // unknown coordinate 2 * ninc (+1) -> column
-    static int point_de[MAXINCONNUES];  // column -> point index
+    static int rang[MAXPOINTS];  // ninc -> rank of the point in r->pt, -1 when no point has it
+    static int groupe[MAXPOINTS], debut[MAXPOINTS + 1], membres[MAXPOINTS], local[MAXPOINTS];
+    static int odebut[MAXPOINTS + 1], obs[MAXDONNEES], ogroupe[MAXDONNEES];
+    static double qvv[MAXDONNEES];
     r->etat = PRECISION_FAITE;
     r->npc = 0;
     r->faute = -1;
-    for (int k = 0; k < MAXINCONNUES; k++) colonne[k] = -1;
+    for (int k = 0; k < MAXPOINTS; k++) rang[k] = -1;
     for (int i = 0; i < np; i++) {
         r->indetermine[i] = false;
         int k = tp[i].ninc;
         if (k < 0) continue;
         ici[k] = coordpoint(i);
-        colonne[2 * k] = 2 * r->npc;
-        colonne[2 * k + 1] = 2 * r->npc + 1;
-        point_de[2 * r->npc] = point_de[2 * r->npc + 1] = i;
+        rang[k] = r->npc;
         r->pt[r->npc++].ip = i;
     }
     if (r->npc == 0) {
@@ -74,61 +194,18 @@ void calcule_precision(resultat_precision* r) {
         return;
     }
     lineariser(ici, &modele);
-    int u = 2 * r->npc;
     r->n = modele.ndans;
-    r->u = u;
-    r->r = r->n - u;
-
-    // Normal equations N dx = A'Pl, each row holding at most MAXDERIV terms.
-    Eigen::MatrixXd N = Eigen::MatrixXd::Zero(u, u);
-    Eigen::VectorXd b = Eigen::VectorXd::Zero(u);
-    for (int i = 0; i < nd; i++) {
-        const ligne_lin& o = modele.ligne[i];
-        if (o.exclue != DEDANS) continue;
-        for (int j = 0; j < o.nc; j++) {
-            int cj = colonne[o.col[j]];
-            b(cj) += o.p * o.a[j] * o.l;
-            for (int k = 0; k < o.nc; k++) N(cj, colonne[o.col[k]]) += o.p * o.a[j] * o.a[k];
-        }
-    }
-    // Scaled to a unit diagonal, so that one relative threshold tells a pivot
-    // that is rounding noise; a zero diagonal is a coordinate nothing reads.
-    Eigen::VectorXd s(u);
+    r->u = 2 * r->npc;
+    r->r = r->n - r->u;
+    int ng = groupes(r, rang, groupe, debut, membres, odebut, obs, ogroupe);
     bool singuliere = false;
-    for (int j = 0; j < u; j++) {
-        if (N(j, j) > 0 && std::isfinite(N(j, j))) {
-            s(j) = 1 / sqrt(N(j, j));
-        } else {
-            s(j) = 0;
+    for (int g = 0; g < ng; g++)
+        if (!bloc(r, rang, membres + debut[g], debut[g + 1] - debut[g], obs + odebut[g],
+                  odebut[g + 1] - odebut[g], local, qvv))
             singuliere = true;
-            r->indetermine[point_de[j]] = true;
-        }
-    }
-    Eigen::MatrixXd ns = s.asDiagonal() * N * s.asDiagonal();
-    for (int j = 0; j < u; j++)
-        if (s(j) == 0) ns(j, j) = 1;  // kept apart from the others, already named
-    Eigen::LDLT<Eigen::MatrixXd> f(ns);
-    const Eigen::VectorXd& piv = f.vectorD();
-    double dmax = piv.cwiseAbs().maxCoeff();
-    if (f.info() != Eigen::Success || !(dmax > 0) || !(piv.minCoeff() > RANG_RELATIF * dmax)) {
-        singuliere = true;
-        libres(ns, point_de, r);
-    }
     if (singuliere) {
         r->etat = SINGULIERE;
         return;
-    }
-    Eigen::VectorXd dx = s.asDiagonal() * f.solve(s.asDiagonal() * b);
-    Eigen::MatrixXd Q = s.asDiagonal() * f.solve(Eigen::MatrixXd::Identity(u, u)) * s.asDiagonal();
-
-    for (int k = 0; k < r->npc; k++) {
-        point_precision& e = r->pt[k];
-        int c = 2 * k;
-        e.sx = sqrt(Q(c, c));
-        e.sy = sqrt(Q(c + 1, c + 1));
-        ellipse(Q(c, c), (Q(c, c + 1) + Q(c + 1, c)) / 2, Q(c + 1, c + 1), &e);
-        e.dx = dx(c);
-        e.dy = dx(c + 1);
     }
     r->chi2 = 0;
     double wmax = 0;
@@ -137,21 +214,17 @@ void calcule_precision(resultat_precision* r) {
         const ligne_lin& o = modele.ligne[i];
         if (o.exclue != DEDANS) continue;
         obs_precision& q = r->obs[i];
-        double adx = 0, aqa = 0;
-        for (int j = 0; j < o.nc; j++) {
-            int cj = colonne[o.col[j]];
-            adx += o.a[j] * dx(cj);
-            for (int k = 0; k < o.nc; k++) aqa += o.a[j] * Q(cj, colonne[o.col[k]]) * o.a[k];
+        if (ogroupe[i] < 0) {  // between fixed points
+            q.v = -o.l;
+            qvv[i] = 1 / o.p;
         }
-        q.v = adx - o.l;
         r->chi2 += o.p * (q.v * q.v);
-        double qvv = 1 / o.p - aqa;
-        q.r = qvv * o.p;
+        q.r = qvv[i] * o.p;
         if (!(q.r >= REDONDANCE_NULLE)) {  // nothing else controls it
             q.sv = q.r = q.w = 0;
             continue;
         }
-        q.sv = sqrt(qvv);
+        q.sv = sqrt(qvv[i]);
         q.w = q.v / q.sv;
         if (fabs(q.w) > wmax) {
             wmax = fabs(q.w);

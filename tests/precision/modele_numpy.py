@@ -45,6 +45,12 @@ RESEAUX = {
         "D(D,P)=233.3712~0.003", "ANGLE(A,P,B)=276.8458~0.0015", "G(P,D)=348.1272~0.003",
         "RESOUDRE", "PRECISION",
     ],
+    # Two points that no observation ties: two blocks of the normal matrix.
+    "deux_groupes": CONNUS + [
+        "D(A,P)=212.8360~0.003", "D(B,P)=295.9804", "ANGLE(A,P,C)=166.4071",
+        "D(B,Q)=207.9403~0.003", "D(C,Q)=201.9165", "G(Q,D)=321.2066~0.002", "D(D,Q)=338.8321",
+        "RESOUDRE", "PRECISION",
+    ],
     # As many observations as unknowns: no test, no redundancy numbers.
     "sans_surabondance": CONNUS + [
         "D(A,P)=212.8360~0.003", "D(B,P)=295.9804~0.003", "RESOUDRE", "PRECISION",
