@@ -27,9 +27,11 @@ static void ellipse(double qxx, double qxy, double qyy, point_precision* e) {
     double l2 = m - rayon;
     e->a = sqrt(m + rayon);
     e->b = l2 > 0 ? sqrt(l2) : 0;
-    // The variance along bearing t is m - d cos 2t + qxy sin 2t: largest at
-    // 2t = atan2(qxy, -d). A half turn is 200 grads exactly, as for angleg.
-    double g = 200 * ((atan2(qxy, -d) / 2) / PI);
+    // The major axis's direction, from whichever of the two forms of the
+    // eigenvector cancels nothing; its bearing as angleg gives bearings, so
+    // that an axis due east is 100 exactly and a half turn 200.
+    coord v = d >= 0 ? coord{d + rayon, qxy, 0} : coord{qxy, rayon - d, 0};
+    double g = angleg(coord{0, 0, 0}, v);
     if (g < 0) g += 200;
     if (g >= 200) g -= 200;
     e->g = g + 0.0;  // never -0
