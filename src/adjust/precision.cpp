@@ -1,6 +1,6 @@
-// PRECISION. The normal equations are solved dense: at most 200 unknown
-// coordinates, and the whole inverse is wanted (every point's block, every
-// observation's q_vv). On the largest network a sparse LDLT and its inverse
+// PRECISION. Each block of the normal equations is solved dense: the whole
+// inverse is wanted (every point's 2 x 2, every observation's q_vv). On the
+// largest network (200 unknowns in one block) a sparse LDLT and its inverse
 // take 0.8 ms against 2.1 ms dense (bench/precision.cpp), a millisecond on a
 // command of a few; the dense LDLT pivots, which the rank check rests on.
 #include "adjust/precision.h"
