@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "adjust/interruption.h"
+#include "adjust/precision.h"
 #include "adjust/resoudre.h"
 #include "commands/aide.h"
 #include "commands/dispatch.h"
@@ -138,6 +139,7 @@ static const commande_ligne_t lignes[] = {
     {"AIDE", aide, false},
     {"HELP", aide, false},
     {"AUTEUR", auteur, false},
+    {"PRECISION", precision, true},
 };
 
 const char* nom_ligne(int i) {
