@@ -3,7 +3,7 @@
 the manual is there as HTML, and the installer installs under Program Files
 with its Start-menu entry, then uninstalls cleanly (run silently by Wine).
 
-  paquet_test.py DIST VERSION
+  paquet_test.py DIST VERSION SOURCES
 """
 import os
 import subprocess
@@ -12,13 +12,13 @@ import zipfile
 
 
 def main():
-    dist, version = sys.argv[1:3]
+    dist, version, sources = sys.argv[1:4]
     ok = True
     nom = "tavelo-%s-win64" % version
     z = os.path.join(dist, nom + ".zip")
-    attendus = {nom + "/" + f for f in ("tavelo.exe", "tavelo-ancien.exe", "README.md",
-                                         "tavelo.html", "examples/CHEMINEMENT.TXT",
-                                         "examples/TRILATERATION.TXT")}
+    exemples = ["examples/" + f for f in os.listdir(os.path.join(sources, "examples"))]
+    attendus = {nom + "/" + f
+                for f in ["tavelo.exe", "tavelo-ancien.exe", "README.md", "tavelo.html"] + exemples}
     if not os.path.exists(z):
         print("FAIL: no %s" % z)
         sys.exit(1)
