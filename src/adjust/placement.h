@@ -1,0 +1,13 @@
+// Starting positions for a whole-network adjustment, found from the
+// observations themselves: each unknown point is placed in turn from points
+// already placed, as far as the observations allow; the rest are spread around
+// the centre of the fixed points.
+#pragma once
+
+#include "survey/tables.h"
+
+// Fills t[0 .. count-1] with a starting position for each point whose ninc is
+// 0 .. count-1; the points with a negative ninc and a known position are fixed.
+// No two positions of t and the fixed points are the same. Returns how many
+// points were placed from the observations (the others are spread).
+int placement(coord* t, int count);
