@@ -1,5 +1,9 @@
 # Optional libraries: the program builds without each of them and says so once.
 find_package(Threads REQUIRED)
+# Linear algebra and probability laws for the precision of an adjustment:
+# header-only, so that every target we build, Windows included, has them.
+find_package(Eigen3 3.3 REQUIRED NO_MODULE)
+find_package(Boost 1.71 REQUIRED)
 find_package(X11)
 find_package(PkgConfig)
 option(TAVELO_LIBEDIT "Line editing, history and completion with libedit at a terminal" ON)
@@ -41,7 +45,7 @@ else()
 endif()
 
 function(tavelo_link_dependencies target)
-  target_link_libraries(${target} PUBLIC Threads::Threads)
+  target_link_libraries(${target} PUBLIC Threads::Threads Eigen3::Eigen Boost::headers)
   if(X11_FOUND)
     target_compile_definitions(${target} PUBLIC TAVELO_X11=1)
     target_include_directories(${target} PUBLIC ${X11_INCLUDE_DIR})

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that the build and the tests use, when it can
 # (root with apt-get); otherwise names the missing ones.
-pkgs="cmake g++ make python3 libgtest-dev libbenchmark-dev libx11-dev libcairo2-dev fonts-dejavu-core libedit-dev pkg-config xvfb x11-utils tmux man-db clang libclang-rt-14-dev"
+pkgs="cmake g++ make python3 libgtest-dev libbenchmark-dev libx11-dev libcairo2-dev fonts-dejavu-core libedit-dev pkg-config xvfb x11-utils tmux man-db clang libclang-rt-14-dev libeigen3-dev libboost-math-dev python3-numpy"
 missing=""
 for p in $pkgs; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
