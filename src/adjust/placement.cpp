@@ -6,9 +6,14 @@
 // observations fit best is taken.
 #include "adjust/placement.h"
 
+#include <Eigen/Sparse>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <vector>
 
 #include "adjust/ecart.h"
+#include "adjust/normales.h"
 #include "survey/geometrie.h"
 
 namespace {
@@ -77,6 +82,18 @@ int autres_places(const donnee& o, int ip) {
 
 coord pos(int j, int ip, coord c) { return j == ip ? c : ou[j]; }
 
+// Observation o's share of the misfit with its points at a, b, c (p1, p2, p3).
+double terme(const donnee& o, coord a, coord b, coord c) {
+    double sg = sigma_ecart(o), t;
+    if (o.type == 'D')
+        t = edist(a, b, o.valeur, sg);
+    else if (o.type == 'A')
+        t = eangle(a, b, c, o.valeur, sg);
+    else
+        t = egisement(a, b, o.valeur, sg);
+    return o.facteur * t;
+}
+
 // What the observations of ip whose other points are placed add to the
 // misfit with ip at c, as the misfit weighs them.
 double accord(int ip, coord c) {
@@ -84,14 +101,7 @@ double accord(int ip, coord c) {
     for (int k = debut[ip]; k < debut[ip + 1]; k++) {
         const donnee& o = td[obs[k]];
         if (o.facteur <= 0 || !autres_places(o, ip)) continue;
-        double sg = sigma_effectif(o), t;
-        if (o.type == 'D')
-            t = edist(pos(o.p1, ip, c), pos(o.p2, ip, c), o.valeur, sg);
-        else if (o.type == 'A')
-            t = eangle(pos(o.p1, ip, c), pos(o.p2, ip, c), pos(o.p3, ip, c), o.valeur, sg);
-        else
-            t = egisement(pos(o.p1, ip, c), pos(o.p2, ip, c), o.valeur, sg);
-        s += o.facteur * t;
+        s += terme(o, pos(o.p1, ip, c), pos(o.p2, ip, c), pos(o.p3, ip, c));
     }
     return s;
 }
@@ -188,6 +198,17 @@ int rencontre(const lieu& l, const lieu& m, coord* c) {
     return h > 0 ? 2 : 1;
 }
 
+// The point of locus l nearest c.
+coord projete(const lieu& l, coord c) {
+    if (l.cercle) {
+        double dx = c.x - l.x, dy = c.y - l.y, e = hypot(dx, dy);
+        if (e == 0) return coord{l.x + l.r, l.y, 0};
+        return coord{l.x + l.r * dx / e, l.y + l.r * dy / e, 0};
+    }
+    double t = (c.x - l.x) * l.ux + (c.y - l.y) * l.uy;
+    return coord{l.x + t * l.ux, l.y + t * l.uy, 0};
+}
+
 // 1 when c is a number and no placed point stands there.
 int libre(coord c) {
     if (!std::isfinite(c.x) || !std::isfinite(c.y)) return 0;
@@ -208,9 +229,8 @@ int lieux(int ip, lieu* l) {
 
 // The best position of ip from pairs of its m loci, into *c; 0 when no pair
 // meets. The misfit of ip's observations decides; where it cannot tell the
-// branches apart (two distances alone) the one nearer the centre is taken:
-// new points lie among the known ones, as a rule.
-int meilleur(int ip, const lieu* l, int m, coord centre, coord* c) {
+// branches apart (two distances alone) the one nearer ref is taken.
+int meilleur(int ip, const lieu* l, int m, coord ref, coord* c) {
     double best = INFINITY, proche = INFINITY;
     int trouve = 0;
     for (int i = 0; i < m; i++)
@@ -219,7 +239,7 @@ int meilleur(int ip, const lieu* l, int m, coord centre, coord* c) {
             int nc = rencontre(l[i], l[j], cand);
             for (int k = 0; k < nc; k++) {
                 if (!libre(cand[k])) continue;
-                double s = accord(ip, cand[k]), e = dist(cand[k], centre);
+                double s = accord(ip, cand[k]), e = dist(cand[k], ref);
                 bool egal = fabs(s - best) <= 1e-6;
                 if (!trouve || (!egal && s < best) || (egal && e < proche)) {
                     best = s, proche = e;
@@ -229,6 +249,279 @@ int meilleur(int ip, const lieu* l, int m, coord centre, coord* c) {
             }
         }
     return trouve;
+}
+
+// The bearings of the sides that the observations name, known or carried
+// along by the angles, for points that no two loci place.
+struct cote {
+    int a, b;    // a < b
+    bool connu;  // bearing known
+    double g;    // bearing a -> b, grads
+    double d;    // an observed distance, or 0
+};
+std::vector<cote> cotes;
+std::map<std::pair<int, int>, int> cote_de;
+
+int cote_ab(int a, int b) {
+    auto k = std::make_pair(a < b ? a : b, a < b ? b : a);
+    auto it = cote_de.find(k);
+    if (it != cote_de.end()) return it->second;
+    cotes.push_back(cote{k.first, k.second, false, 0, 0});
+    return cote_de[k] = (int)cotes.size() - 1;
+}
+
+// Bearing a -> b of side c, when it is known: 1 and *g.
+int gis(int a, int b, double* g) {
+    const cote& c = cotes[cote_ab(a, b)];
+    if (!c.connu) return 0;
+    *g = c.a == a ? c.g : c.g + 200;
+    return 1;
+}
+
+int pose(int a, int b, double g) {
+    cote& c = cotes[cote_ab(a, b)];
+    if (c.connu) return 0;
+    c.connu = true;
+    c.g = c.a == a ? g : g - 200;
+    return 1;
+}
+
+// Least squares on the sides of known bearing: a side with a distance too is
+// a vector b - a, one without keeps b on the line from a. Points that these
+// leave free stay near where they are (a light tie to their spiral place).
+void par_les_gisements(const int* ip_de, int count) {
+    cotes.clear();
+    cote_de.clear();
+    for (int i = 0; i < nd; i++) {
+        const donnee& o = td[i];
+        if (o.facteur <= 0) continue;
+        if (o.type == 'D' && o.p1 != o.p2 && o.valeur > 0) cotes[cote_ab(o.p1, o.p2)].d = o.valeur;
+        if (o.type == 'G' && o.p1 != o.p2) pose(o.p1, o.p2, o.valeur);
+        if (o.type == 'A' && o.p1 != o.p2 && o.p1 != o.p3) {
+            cote_ab(o.p1, o.p2);
+            cote_ab(o.p1, o.p3);
+        }
+    }
+    for (cote& c : cotes)
+        if (place[c.a] && place[c.b] && !confondus(ou[c.a], ou[c.b]) && !c.connu) {
+            c.connu = true;
+            c.g = angleg(ou[c.a], ou[c.b]);
+        }
+    // The angles carry a bearing from one side of their vertex to the other.
+    for (bool encore = true; encore;) {
+        encore = false;
+        for (int i = 0; i < nd; i++) {
+            const donnee& o = td[i];
+            double g;
+            if (o.type != 'A' || o.facteur <= 0 || o.p1 == o.p2 || o.p1 == o.p3) continue;
+            if (gis(o.p1, o.p2, &g))
+                encore |= pose(o.p1, o.p3, g + o.valeur);
+            else if (gis(o.p1, o.p3, &g))
+                encore |= pose(o.p1, o.p2, g - o.valeur);
+        }
+    }
+    static int col[MAXPOINTS];
+    int u = 0;
+    for (int i = 0; i < np; i++) col[i] = -1;
+    for (int k = 0; k < count; k++)
+        if (!place[ip_de[k]]) col[ip_de[k]] = u++;
+    std::vector<Eigen::Triplet<double>> t;
+    std::vector<double> rhs;
+    auto equation = [&](int a, double ca, int b, double cb, bool y, double v) {
+        int r = (int)rhs.size();
+        for (int q : {a, b}) {
+            double c = q == a ? ca : cb;
+            if (col[q] >= 0)
+                t.emplace_back(r, 2 * col[q] + y, c);
+            else
+                v -= c * (y ? ou[q].y : ou[q].x);
+        }
+        rhs.push_back(v);
+    };
+    for (const cote& c : cotes) {
+        if (!c.connu || (col[c.a] < 0 && col[c.b] < 0)) continue;
+        double sn = sin(rad(c.g)), cs = cos(rad(c.g));
+        if (c.d > 0) {
+            equation(c.a, -1, c.b, 1, false, c.d * sn);
+            equation(c.a, -1, c.b, 1, true, c.d * cs);
+        } else {  // (b - a) x (sin g, cos g) = 0
+            int r = (int)rhs.size();
+            double v = 0;
+            for (int q : {c.a, c.b}) {
+                double f = q == c.a ? -1 : 1;
+                if (col[q] >= 0) {
+                    t.emplace_back(r, 2 * col[q], f * cs);
+                    t.emplace_back(r, 2 * col[q] + 1, -f * sn);
+                } else {
+                    v -= f * (cs * ou[q].x - sn * ou[q].y);
+                }
+            }
+            rhs.push_back(v);
+        }
+    }
+    int nr = (int)rhs.size();
+    constexpr double LIEN = 1e-3;
+    for (int k = 0; k < count; k++) {
+        int ip = ip_de[k];
+        if (col[ip] < 0) continue;
+        for (int y = 0; y < 2; y++) {
+            t.emplace_back(nr, 2 * col[ip] + y, LIEN);
+            rhs.push_back(LIEN * (y ? ou[ip].y : ou[ip].x));
+            nr++;
+        }
+    }
+    Eigen::SparseMatrix<double> a(nr, 2 * u);
+    a.setFromTriplets(t.begin(), t.end());
+    Eigen::VectorXd b = Eigen::Map<Eigen::VectorXd>(rhs.data(), nr);
+    Eigen::SparseMatrix<double> n = a.transpose() * a;
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> f(n);
+    if (f.info() != Eigen::Success) return;
+    Eigen::VectorXd x = f.solve(a.transpose() * b);
+    if (!x.allFinite()) return;
+    for (int i = 0; i < np; i++)
+        if (col[i] >= 0) ou[i] = coord{x[2 * col[i]], x[2 * col[i] + 1], 0};
+}
+
+// The greedy placement: what a point waiting to be placed has, kept between
+// rounds and worked out again when a point it observes is placed.
+struct attente {
+    int m;    // loci from observations whose other points are placed
+    bool ok;  // two of them meet: c is its best place
+    coord c;
+    bool sale;  // to work out again
+};
+attente at[MAXPOINTS];
+
+void met(int ip, coord c) {
+    place[ip] = true;
+    ou[ip] = c;
+    int p[3];
+    for (int k = debut[ip]; k < debut[ip + 1]; k++)
+        for (int j = 0, m = points_de(td[obs[k]], p); j < m; j++) at[p[j]].sale = true;
+}
+
+void rafraichit(int ip) {
+    static lieu l[MAXLIEUX];
+    attente& a = at[ip];
+    a.m = lieux(ip, l);
+    a.ok = a.m >= 2 && meilleur(ip, l, a.m, ou[ip], &a.c);
+    a.sale = false;
+}
+
+// Places, one per round, the point with the most loci that meet, until none
+// has two; returns how many it placed.
+int avance(const int* ip_de, int count) {
+    for (int n = 0;; n++) {
+        int choix = -1;
+        for (int k = 0; k < count; k++) {
+            int ip = ip_de[k];
+            if (place[ip]) continue;
+            if (at[ip].sale) rafraichit(ip);
+            if (at[ip].ok && (choix < 0 || at[ip].m > at[choix].m)) choix = ip;
+        }
+        if (choix < 0) return n;
+        met(choix, at[choix].c);
+    }
+}
+
+// Mean misfit of the observations whose points are all placed.
+double coherence() {
+    double s = 0;
+    int n = 0, p[3];
+    for (int i = 0; i < nd; i++) {
+        const donnee& o = td[i];
+        int m = points_de(o, p), tous = m > 0 && o.facteur > 0;
+        for (int j = 0; j < m; j++) tous = tous && place[p[j]];
+        if (!tous) continue;
+        s += terme(o, ou[o.p1], ou[o.p2], o.type == 'A' ? ou[o.p3] : ou[o.p1]);
+        n++;
+    }
+    return n ? s / n : 0;
+}
+
+// The state of the greedy placement, to try a guess and go back.
+struct etat {
+    bool place[MAXPOINTS];
+    coord ou[MAXPOINTS];
+    attente at[MAXPOINTS];
+};
+
+void garde(etat& e) {
+    memcpy(e.place, place, sizeof(bool) * np);
+    memcpy(e.ou, ou, sizeof(coord) * np);
+    memcpy(e.at, at, sizeof(attente) * np);
+}
+
+void rend(const etat& e) {
+    memcpy(place, e.place, sizeof(bool) * np);
+    memcpy(ou, e.ou, sizeof(coord) * np);
+    memcpy(at, e.at, sizeof(attente) * np);
+}
+
+// Point of locus l at parameter u: an angle (radians) on a circle, a
+// distance along a line.
+coord sur(const lieu& l, double u) {
+    if (l.cercle) return coord{l.x + l.r * cos(u), l.y + l.r * sin(u), 0};
+    return coord{l.x + u * l.ux, l.y + u * l.uy, 0};
+}
+
+// How well ip at c fits, with every point that it lets place placed too
+// (how many in *gain, when asked).
+double essai(int ip, coord c, const int* ip_de, int count, int* gain = nullptr) {
+    static etat e;
+    if (!libre(c)) return INFINITY;
+    garde(e);
+    met(ip, c);
+    int g = avance(ip_de, count);
+    if (gain) *gain = g;
+    double s = coherence();
+    rend(e);
+    return std::isfinite(s) ? s : INFINITY;
+}
+
+constexpr int CANDIDATS = 16;  // points with one locus weighed for the next guess
+constexpr int AFFINAGE = 10;   // steps of each adjustment of the points placed so far
+
+void affine(const int* ip_de, int count) {
+    static coord t[MAXPOINTS];
+    for (int k = 0; k < count; k++) {
+        int ip = ip_de[k];
+        t[k] = place[ip] ? ou[ip] : coord{INCONNU, INCONNU, 0};
+    }
+    int iterations;
+    double f;
+    ajustement(t, count, AFFINAGE, &iterations, &f);
+    for (int k = 0; k < count; k++) {
+        int ip = ip_de[k];
+        if (place[ip] && std::isfinite(t[k].x) && std::isfinite(t[k].y)) ou[ip] = t[k];
+        at[ip].sale = true;
+    }
+}
+
+constexpr int ESSAIS = 64;  // guesses around a locus, then halved steps about the best
+constexpr int AFFINE = 8;
+
+// Where on its one locus l point ip goes: the guess that best fits what it
+// lets place, starting from the point of l nearest its provisional place.
+coord devine(int ip, const lieu& l, double rayon, const int* ip_de, int count) {
+    coord p0 = projete(l, ou[ip]);
+    double u0 =
+        l.cercle ? atan2(p0.y - l.y, p0.x - l.x) : (p0.x - l.x) * l.ux + (p0.y - l.y) * l.uy;
+    double pas = l.cercle ? 2 * M_PI / ESSAIS : rayon / 4, u = u0;
+    double best = essai(ip, p0, ip_de, count);
+    for (int j = 1; j < ESSAIS; j++) {
+        double v = l.cercle ? u0 + j * pas : u0 + (j % 2 ? 1 : -1) * ((j + 1) / 2) * pas;
+        double s = essai(ip, sur(l, v), ip_de, count);
+        if (s < best) best = s, u = v;
+    }
+    for (int r = 0; r < AFFINE; r++) {
+        pas /= 2;
+        for (double v : {u - pas, u + pas}) {
+            double s = essai(ip, sur(l, v), ip_de, count);
+            if (s < best) best = s, u = v;
+        }
+    }
+    return u == u0 ? p0 : sur(l, u);
 }
 
 }  // namespace
@@ -257,39 +550,50 @@ int placement(coord* t, int count) {
     rayon = nf > 0 && rayon > 0 ? rayon / nf : 1.0;
     index_observations();
 
-    // Each round places the point with the most loci that meet somewhere.
-    int places = 0;
-    static lieu l[MAXLIEUX];
-    for (;;) {
-        int choix = -1, plus = 1;
-        coord c_choix{};
-        for (int k = 0; k < count; k++) {
-            int ip = ip_de[k];
-            if (place[ip]) continue;
-            int m = lieux(ip, l);
-            if (m <= plus) continue;
-            coord c{};
-            if (!meilleur(ip, l, m, centre, &c)) continue;
-            choix = ip, plus = m, c_choix = c;
-            if (m == MAXLIEUX) break;
-        }
-        if (choix < 0) break;
-        place[choix] = true;
-        ou[choix] = c_choix;
-        places++;
+    // Provisional places for all: a spiral around the centre, half the mean
+    // distance out at most, then where the bearings put them.
+    for (int k = 0; k < count; k++) {
+        double a = 2.399963 * k, r = 0.5 * rayon * sqrt((k + 0.5) / count);
+        ou[ip_de[k]] = coord{centre.x + r * sin(a), centre.y + r * cos(a), 0};
     }
+    par_les_gisements(ip_de, count);
 
-    // The rest on a spiral around the centre, half the mean distance out at most.
-    int reste = count - places, j = 0;
+    // Two loci place a point; when no point has two, the first with one is
+    // guessed on it, by what the guess lets place.
+    for (int k = 0; k < count; k++) at[ip_de[k]].sale = true;
+    int places = 0;
+    bool devine_deja = false;
+    for (;;) {
+        places += avance(ip_de, count);
+        // What a guess put wrong shows once loops close: the points placed so
+        // far are adjusted together, while little else hangs on them.
+        if (devine_deja) {
+            affine(ip_de, count);
+            par_les_gisements(ip_de, count);
+        }
+        // The point to guess: of those with one locus, the one that lets
+        // the most others be placed (a guess that leads nowhere cannot be
+        // judged by what follows).
+        int seul = -1, plus = -1;
+        lieu l[MAXLIEUX];
+        for (int k = 0, vus = 0; k < count && vus < CANDIDATS; k++) {
+            int ip = ip_de[k], gain = 0;
+            if (place[ip] || at[ip].m != 1) continue;
+            vus++;
+            lieux(ip, l);
+            if (!std::isfinite(essai(ip, projete(l[0], ou[ip]), ip_de, count, &gain))) gain = 0;
+            if (gain > plus) plus = gain, seul = ip;
+        }
+        if (seul < 0) break;
+        lieux(seul, l);
+        met(seul, devine(seul, l[0], rayon, ip_de, count));
+        devine_deja = true;
+    }
     for (int k = 0; k < count; k++) {
         int ip = ip_de[k];
         if (place[ip]) continue;
-        double a = 2.399963 * j, r = 0.5 * rayon * sqrt((j + 0.5) / reste);
-        coord c{centre.x + r * sin(a), centre.y + r * cos(a), 0};
-        while (!libre(c)) c.x += 1e-3 * rayon;
-        j++;
+        while (!libre(ou[ip])) ou[ip].x += 1e-3 * rayon;
         place[ip] = true;
-        ou[ip] = c;
     }
     for (int k = 0; k < count; k++) {
         coord c = ou[ip_de[k]];

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "adjust/ajuster.h"
 #include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/aide.h"
@@ -148,6 +149,7 @@ static const commande_ligne_t lignes[] = {
     {"AIDE", aide, false},
     {"HELP", aide, false},
     {"AUTEUR", auteur, false},
+    {"AJUSTER", cmd_ajuster, true},
 };
 
 const char* nom_ligne(int i) {

@@ -109,19 +109,18 @@ TEST_F(Placement, PointsPlacedFromPointsPlacedBefore) {
     sur_place(3);
 }
 
-// Nothing places them: spread, apart from each other and from the known points.
+// Nothing ties them to the known points: spread, apart from each other and
+// from the known points, around the centre (55, 47.5).
 TEST_F(Placement, TheRestSpreadApart) {
-    int u = inconnu("U", 0, 0), v = inconnu("V", 0, 0), w = inconnu("W", 0, 0);
-    d(p("A"), u);
+    int u = inconnu("U", 10, 10), v = inconnu("V", 20, 20);
+    inconnu("W", 30, 30);
     d(u, v);
-    (void)w;
     static coord t[MAXPOINTS];
     EXPECT_EQ(placement(t, 3), 0);
     for (int k = 0; k < 3; k++) {
         EXPECT_TRUE(std::isfinite(t[k].x) && std::isfinite(t[k].y));
         for (int j = 0; j < k; j++) EXPECT_FALSE(confondus(t[j], t[k]));
         for (int i = 0; i < 4; i++) EXPECT_FALSE(confondus(coordpoint(i), t[k]));
-        // around the centre (55, 47.5), within half the mean distance
         EXPECT_LT(hypot(t[k].x - 55, t[k].y - 47.5), 40);
     }
 }

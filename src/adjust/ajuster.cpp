@@ -1,0 +1,174 @@
+// AJUSTER: the rigorous least-squares solution of every unknown point at once,
+// from positions found from the observations and, for points that have one,
+// from where they are: the lower objective is kept.
+#include "adjust/ajuster.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "adjust/interruption.h"
+#include "adjust/lineaire.h"
+#include "adjust/normales.h"
+#include "adjust/placement.h"
+#include "adjust/resoudre.h"
+#include "commands/settings.h"
+
+namespace {
+
+constexpr double PIVOT_MIN = 1e-10;  // of the normal equations scaled to a unit diagonal
+
+modele_lin modele;
+normales ne;
+
+void noms_non_determines(const bool* faible, int count, const char* pourquoi) {
+    printf("# Ajustement impossible, %s:", pourquoi);
+    for (int i = 0; i < np; i++)
+        if (tp[i].ninc >= 0 && tp[i].ninc < count && faible[tp[i].ninc]) printf(" %s", tp[i].nom);
+    printf("\n");
+}
+
+// 1 when every unknown point has two observations in the model at t;
+// otherwise one line names those that have fewer.
+int observes(const coord* t, int count) {
+    static bool faible[MAXPOINTS];
+    static int fois[MAXPOINTS];
+    lineariser(t, &modele);
+    for (int k = 0; k < count; k++) fois[k] = 0;
+    for (int i = 0; i < modele.nobs; i++) {
+        const ligne_lin& r = modele.ligne[i];
+        if (r.exclue != DEDANS) continue;
+        for (int j = 0; j < r.nc; j++)
+            if (r.col[j] % 2 == 0) fois[r.col[j] / 2]++;
+    }
+    int peu = 0;
+    for (int k = 0; k < count; k++) peu += faible[k] = fois[k] < 2;
+    if (peu) noms_non_determines(faible, count, "points observes moins de deux fois");
+    return !peu;
+}
+
+// 1 when the normal equations at t are regular; otherwise one line names the
+// points that move in their null space. Scaled to a unit diagonal, the pivots
+// compare with 1 whatever the units.
+int reguliere(const coord* t, int count) {
+    if (count == 0) return 1;
+    prepare(ne, count);
+    lineariser(t, &modele);
+    assemble(modele, ne);
+    Eigen::VectorXd e = ne.diag.cwiseMax(1e-300).cwiseSqrt().cwiseInverse();
+    if (ne.creux) {
+        creuse m = e.asDiagonal() * ne.nc * e.asDiagonal();
+        Eigen::SimplicialLDLT<creuse> f(m);
+        if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;
+    } else {
+        Eigen::MatrixXd m = e.asDiagonal() * ne.n * e.asDiagonal();
+        Eigen::LDLT<Eigen::MatrixXd> f(m);
+        if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;
+    }
+    Eigen::MatrixXd m =
+        e.asDiagonal() * (ne.creux ? Eigen::MatrixXd(ne.nc) : ne.n) * e.asDiagonal();
+    if (ne.creux) m = m.selfadjointView<Eigen::Lower>();
+    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> v(m);
+    static bool faible[MAXPOINTS];
+    for (int k = 0; k < count; k++) faible[k] = false;
+    double grand = v.eigenvalues().maxCoeff();
+    for (int j = 0; j < ne.u; j++) {
+        if (v.eigenvalues()[j] > PIVOT_MIN * grand) break;
+        Eigen::VectorXd w = v.eigenvectors().col(j);
+        double wmax = w.cwiseAbs().maxCoeff();
+        for (int k = 0; k < count; k++)
+            if (hypot(w[2 * k], w[2 * k + 1]) > 1e-3 * wmax) faible[k] = true;
+    }
+    noms_non_determines(faible, count, "points non determines (equations normales singulieres)");
+    return 0;
+}
+
+// The result of one run of the iteration.
+struct passe {
+    int fin, iterations;
+    double obj;
+};
+
+// 1 when the points with ninc >= 0 number 0 .. count-1, each once.
+int numerotation_complete(int count) {
+    static bool pris[MAXPOINTS];
+    for (int k = 0; k < count; k++) pris[k] = false;
+    for (int i = 0; i < np; i++) {
+        int k = tp[i].ninc;
+        if (k < 0) continue;
+        if (k >= count || pris[k]) return 0;
+        pris[k] = true;
+    }
+    return 1;
+}
+
+}  // namespace
+
+void cmd_ajuster() {
+    init_resoudre();
+    if (n == 0) {
+        printf("# Aucun point connu: ajustement impossible\n");
+        return;
+    }
+    if (nd == 0) {
+        printf("# Aucune observation: ajustement impossible\n");
+        return;
+    }
+    garde_points();
+    // No point unknown: the points of the last resolution again, from where
+    // they are and from a placement of their own.
+    int inconnus = np - n, count = 0;
+    bool reprise = inconnus == 0;
+    for (int i = 0; i < np; i++) {
+        if (reprise)
+            count += tp[i].ninc >= 0;
+        else
+            tp[i].ninc = connu(coordpoint(i)) ? -1 : count++;
+    }
+    if (reprise && !numerotation_complete(count))
+        for (int i = 0, k = 0; i < np; i++)
+            if (tp[i].ninc >= 0) tp[i].ninc = k++;
+    static coord ici[MAXPOINTS], neuf[MAXPOINTS];
+    for (int i = 0; i < np; i++)
+        if (tp[i].ninc >= 0) ici[tp[i].ninc] = coordpoint(i);
+    placement(neuf, count);
+    if (!observes(neuf, count)) {
+        rend_points();
+        return;
+    }
+    npt = count;
+    passe p{}, q{};
+    debut_calcul();
+    p.fin = ajustement(neuf, count, MAXITERATIONS, &p.iterations, &p.obj);
+    const coord* retenu = neuf;
+    if (reprise && p.fin != ARRETE) {
+        q.fin = ajustement(ici, count, MAXITERATIONS, &q.iterations, &q.obj);
+        if (q.fin == ARRETE || q.obj <= p.obj) {
+            p = q;
+            retenu = ici;
+        }
+    }
+    // Whether the observations determine the points is seen at the result:
+    // a starting position can be singular where the network is not.
+    if (p.fin != ARRETE && !reguliere(retenu, count)) {
+        fin_calcul();
+        rend_points();
+        return;
+    }
+    printf("# %d points inconnus\n", inconnus);
+    for (int i = 0; i < np; i++) estim[i] = coord{INCONNU, INCONNU, INCONNU};
+    for (int i = 0; i < np; i++) {
+        int k = tp[i].ninc;
+        if (k < 0) continue;
+        // A height entered for the point is kept; otherwise 0, as the searches leave it.
+        double z = tp[i].z != INCONNU ? tp[i].z : 0;
+        estim[k] = coord{retenu[k].x, retenu[k].y, z};
+    }
+    int utilisable = resultat_utilisable(count);
+    fin_calcul();
+    if (!utilisable) return;
+    if (p.fin == NON_CONVERGE)
+        affiche("# Ajustement: pas de convergence en %d iterations\n", MAXITERATIONS);
+    affiche("# Ajustement: %d iterations, objectif %lf\n", p.iterations, p.obj);
+    copie_estimations();
+    affiche_calcules();
+}
