@@ -12,7 +12,7 @@ int normales_creuses = -1;
 namespace {
 
 // Beyond this many unknown coordinates the sparse factorisation is the faster.
-constexpr int SEUIL_CREUX = 60;
+constexpr int SEUIL_CREUX = 150;
 constexpr double AMORTI_MIN = 1e-6;  // below it the step is plain Gauss-Newton
 constexpr double AMORTI_DEPART = 1e-4;
 constexpr double AMORTI_MAX = 1e12;  // no step lowers the objective

@@ -217,6 +217,17 @@ int libre(coord c) {
     return 1;
 }
 
+// 1 when c is a number and no placed point that shares an observation with
+// ip stands there: those are the ones whose derivatives would be 0/0.
+int libre_pour(int ip, coord c) {
+    if (!std::isfinite(c.x) || !std::isfinite(c.y)) return 0;
+    int p[3];
+    for (int k = debut[ip]; k < debut[ip + 1]; k++)
+        for (int j = 0, m = points_de(td[obs[k]], p); j < m; j++)
+            if (p[j] != ip && place[p[j]] && confondus(ou[p[j]], c)) return 0;
+    return 1;
+}
+
 // The loci of ip from observations whose other points are placed: how many.
 int lieux(int ip, lieu* l) {
     int m = 0;
@@ -238,7 +249,7 @@ int meilleur(int ip, const lieu* l, int m, coord ref, coord* c) {
             coord cand[2];
             int nc = rencontre(l[i], l[j], cand);
             for (int k = 0; k < nc; k++) {
-                if (!libre(cand[k])) continue;
+                if (!libre_pour(ip, cand[k])) continue;
                 double s = accord(ip, cand[k]), e = dist(cand[k], ref);
                 bool egal = fabs(s - best) <= 1e-6;
                 if (!trouve || (!egal && s < best) || (egal && e < proche)) {
@@ -385,10 +396,11 @@ void par_les_gisements(const int* ip_de, int count) {
 // The greedy placement: what a point waiting to be placed has, kept between
 // rounds and worked out again when a point it observes is placed.
 struct attente {
-    int m;    // loci from observations whose other points are placed
-    bool ok;  // two of them meet: c is its best place
+    int m;        // loci from observations whose other points are placed
+    bool calcul;  // where they meet is worked out: ok and c hold
+    bool ok;      // two of them meet: c is its best place
     coord c;
-    bool sale;  // to work out again
+    bool sale;  // m to count again
 };
 attente at[MAXPOINTS];
 
@@ -400,27 +412,34 @@ void met(int ip, coord c) {
         for (int j = 0, m = points_de(td[obs[k]], p); j < m; j++) at[p[j]].sale = true;
 }
 
-void rafraichit(int ip) {
-    static lieu l[MAXLIEUX];
-    attente& a = at[ip];
-    a.m = lieux(ip, l);
-    a.ok = a.m >= 2 && meilleur(ip, l, a.m, ou[ip], &a.c);
-    a.sale = false;
-}
-
 // Places, one per round, the point with the most loci that meet, until none
-// has two; returns how many it placed.
+// has two; returns how many it placed. Where the loci meet is worked out only
+// for the point that comes first.
 int avance(const int* ip_de, int count) {
-    for (int n = 0;; n++) {
+    static lieu l[MAXLIEUX];
+    for (int n = 0;;) {
         int choix = -1;
         for (int k = 0; k < count; k++) {
             int ip = ip_de[k];
+            attente& a = at[ip];
             if (place[ip]) continue;
-            if (at[ip].sale) rafraichit(ip);
-            if (at[ip].ok && (choix < 0 || at[ip].m > at[choix].m)) choix = ip;
+            if (a.sale) {
+                a.m = lieux(ip, l);
+                a.calcul = a.sale = false;
+            }
+            if (a.m >= 2 && !(a.calcul && !a.ok) && (choix < 0 || a.m > at[choix].m)) choix = ip;
         }
         if (choix < 0) return n;
-        met(choix, at[choix].c);
+        attente& a = at[choix];
+        if (!a.calcul) {
+            a.m = lieux(choix, l);
+            a.ok = meilleur(choix, l, a.m, ou[choix], &a.c);
+            a.calcul = true;
+        }
+        if (a.ok) {
+            met(choix, a.c);
+            n++;
+        }
     }
 }
 
@@ -469,7 +488,7 @@ coord sur(const lieu& l, double u) {
 // (how many in *gain, when asked).
 double essai(int ip, coord c, const int* ip_de, int count, int* gain = nullptr) {
     static etat e;
-    if (!libre(c)) return INFINITY;
+    if (!libre_pour(ip, c)) return INFINITY;
     garde(e);
     met(ip, c);
     int g = avance(ip_de, count);
@@ -586,7 +605,7 @@ int placement(coord* t, int count) {
         }
         if (seul < 0) break;
         lieux(seul, l);
-        met(seul, devine(seul, l[0], rayon, ip_de, count));
+        met(seul, plus > 0 ? devine(seul, l[0], rayon, ip_de, count) : projete(l[0], ou[seul]));
         devine_deja = true;
     }
     for (int k = 0; k < count; k++) {

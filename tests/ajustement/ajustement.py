@@ -190,8 +190,15 @@ MIXTES = [
 ]
 
 
+# The worked example of the manual, started from the places it was drawn from.
+EXEMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples",
+                       "AJUSTEMENT.TXT")
+EXEMPLE_VRAI = ["# P 1150 2180", "# Q 1290 2230", "# R 1040 2260"]
+
+
 def mixte(exe):
-    for k, lignes in enumerate(MIXTES):
+    exemple = [l for l in open(EXEMPLE).read().splitlines() if l not in ("AJUSTER", "RESIDUS")]
+    for k, lignes in enumerate(MIXTES + [exemple + EXEMPLE_VRAI]):
         compare(attendu(lignes), lance(exe, lignes + ["AJUSTER"]), True, "network %d" % k)
 
 
