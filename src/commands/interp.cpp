@@ -7,6 +7,7 @@
 
 #include "adjust/ajuster.h"
 #include "adjust/interruption.h"
+#include "adjust/precision.h"
 #include "adjust/resoudre.h"
 #include "commands/aide.h"
 #include "commands/console.h"
@@ -150,6 +151,7 @@ static const commande_ligne_t lignes[] = {
     {"HELP", aide, false},
     {"AUTEUR", auteur, false},
     {"AJUSTER", cmd_ajuster, true},
+    {"PRECISION", precision, true},
 };
 
 const char* nom_ligne(int i) {

@@ -197,7 +197,7 @@ EXEMPLE_VRAI = ["# P 1150 2180", "# Q 1290 2230", "# R 1040 2260"]
 
 
 def mixte(exe):
-    exemple = [l for l in open(EXEMPLE).read().splitlines() if l not in ("AJUSTER", "RESIDUS")]
+    exemple = [l for l in open(EXEMPLE).read().splitlines() if l not in ("AJUSTER", "RESIDUS", "PRECISION")]
     for k, lignes in enumerate(MIXTES + [exemple + EXEMPLE_VRAI]):
         compare(attendu(lignes), lance(exe, lignes + ["AJUSTER"]), True, "network %d" % k)
 
