@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int REPRISES = 8;          // rounds of placing again the points that fit badly
+constexpr double MAUVAIS = 4;        // a mean term beyond 5 sigmas fits badly
 constexpr double PIVOT_MIN = 1e-10;  // of the normal equations scaled to a unit diagonal
 
 modele_lin modele;
@@ -46,10 +48,10 @@ int observes(const coord* t, int count) {
     return !peu;
 }
 
-// 1 when the normal equations at t are regular; otherwise one line names the
+// 1 when the normal equations at t are regular; otherwise faible flags the
 // points that move in their null space. Scaled to a unit diagonal, the pivots
 // compare with 1 whatever the units.
-int reguliere(const coord* t, int count) {
+int reguliere(const coord* t, int count, bool* faible) {
     if (count == 0) return 1;
     prepare(ne, count);
     lineariser(t, &modele);
@@ -68,7 +70,6 @@ int reguliere(const coord* t, int count) {
         e.asDiagonal() * (ne.creux ? Eigen::MatrixXd(ne.nc) : ne.n) * e.asDiagonal();
     if (ne.creux) m = m.selfadjointView<Eigen::Lower>();
     Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> v(m);
-    static bool faible[MAXPOINTS];
     for (int k = 0; k < count; k++) faible[k] = false;
     double grand = v.eigenvalues().maxCoeff();
     for (int j = 0; j < ne.u; j++) {
@@ -78,7 +79,6 @@ int reguliere(const coord* t, int count) {
         for (int k = 0; k < count; k++)
             if (hypot(w[2 * k], w[2 * k + 1]) > 1e-3 * wmax) faible[k] = true;
     }
-    noms_non_determines(faible, count, "points non determines (equations normales singulieres)");
     return 0;
 }
 
@@ -139,17 +139,48 @@ void cmd_ajuster() {
     passe p{}, q{};
     debut_calcul();
     p.fin = ajustement(neuf, count, MAXITERATIONS, &p.iterations, &p.obj);
+    // Points that a wrong guess left in a wrong minimum fit their own
+    // observations badly, or sit where the normal equations are singular:
+    // placed again from the others, the whole adjusted again; a regular
+    // result, then the lower objective, is kept.
+    static coord encore[MAXPOINTS];
+    static bool faible[MAXPOINTS];
+    bool regulier = p.fin == ARRETE || reguliere(neuf, count, faible);
+    for (int r = 0; r < REPRISES && p.fin != ARRETE; r++) {
+        for (int k = 0; k < count; k++) encore[k] = neuf[k];
+        if (!replacement(encore, count, MAUVAIS, regulier ? nullptr : faible)) break;
+        passe e{};
+        e.fin = ajustement(encore, count, MAXITERATIONS, &e.iterations, &e.obj);
+        if (e.fin == ARRETE) {
+            p.fin = ARRETE;
+            break;
+        }
+        bool re = reguliere(encore, count, faible);
+        if (!(re && !regulier) && !(re == regulier && e.obj < p.obj)) {
+            if (!regulier) reguliere(neuf, count, faible);
+            break;
+        }
+        p = e;
+        regulier = re;
+        for (int k = 0; k < count; k++) neuf[k] = encore[k];
+    }
     const coord* retenu = neuf;
     if (reprise && p.fin != ARRETE) {
+        static bool faible_ici[MAXPOINTS];
         q.fin = ajustement(ici, count, MAXITERATIONS, &q.iterations, &q.obj);
-        if (q.fin == ARRETE || q.obj <= p.obj) {
+        bool rq = q.fin == ARRETE || reguliere(ici, count, faible_ici);
+        if (q.fin == ARRETE || (rq && !regulier) || (rq == regulier && q.obj <= p.obj)) {
             p = q;
             retenu = ici;
+            regulier = rq;
+            for (int k = 0; k < count; k++) faible[k] = faible_ici[k];
         }
     }
     // Whether the observations determine the points is seen at the result:
     // a starting position can be singular where the network is not.
-    if (p.fin != ARRETE && !reguliere(retenu, count)) {
+    if (p.fin != ARRETE && !regulier) {
+        noms_non_determines(faible, count,
+                            "points non determines (equations normales singulieres)");
         fin_calcul();
         rend_points();
         return;

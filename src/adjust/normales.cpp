@@ -3,6 +3,7 @@
 // when the undamped correction no longer moves a coordinate by 1e-7 m.
 #include "adjust/normales.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "adjust/interruption.h"
@@ -12,7 +13,7 @@ int normales_creuses = -1;
 namespace {
 
 // Beyond this many unknown coordinates the sparse factorisation is the faster.
-constexpr int SEUIL_CREUX = 150;
+constexpr int SEUIL_CREUX = 80;
 constexpr double AMORTI_MIN = 1e-6;  // below it the step is plain Gauss-Newton
 constexpr double AMORTI_DEPART = 1e-4;
 constexpr double AMORTI_MAX = 1e12;  // no step lowers the objective
@@ -63,14 +64,23 @@ void assemble(const modele_lin& m, normales& s) {
     }
 }
 
-// Solves (N + lambda diag(N)) dx = b; 0 when the factorisation fails.
-
+// Solves (N + lambda diag(N)) dx = b; 0 when the factorisation fails. The
+// sparse ordering is worked out again only when the pattern of N changes.
 int resout(normales& s, double lambda, Eigen::VectorXd& dx) {
     if (s.creux) {
         creuse m = s.nc;
         if (lambda > 0)
             for (int k = 0; k < s.u; k++) m.coeffRef(k, k) += lambda * s.diag[k];
-        s.simpl.compute(m);
+        const int *ext = m.outerIndexPtr(), *in = m.innerIndexPtr();
+        if (!s.analyse || s.ext.size() != (size_t)m.outerSize() + 1 ||
+            s.in.size() != (size_t)m.nonZeros() || !std::equal(s.ext.begin(), s.ext.end(), ext) ||
+            !std::equal(s.in.begin(), s.in.end(), in)) {
+            s.simpl.analyzePattern(m);
+            s.ext.assign(ext, ext + m.outerSize() + 1);
+            s.in.assign(in, in + m.nonZeros());
+            s.analyse = true;
+        }
+        s.simpl.factorize(m);
         if (s.simpl.info() != Eigen::Success) return 0;
         dx = s.simpl.solve(s.b);
     } else {
@@ -82,8 +92,6 @@ int resout(normales& s, double lambda, Eigen::VectorXd& dx) {
     }
     return dx.allFinite();
 }
-
-// Names the points whose flag is set, on one refusal line.
 
 namespace {
 
@@ -101,46 +109,47 @@ void prepare(normales& s, int count) {
     s.creux = normales_creuses < 0 ? s.u > SEUIL_CREUX : normales_creuses == 1;
 }
 
-int ajustement(coord* t, int count, int maxit, int* iterations, double* obj) {
+int ajustement(coord* t, int count, int maxit, int* iterations, double* obj, double plancher,
+               double pas_max) {
     static coord tr[MAXPOINTS];
     prepare(ne, count);
     double f = objectif(t);
-    double lambda = 0;
+    double lambda = plancher;
     Eigen::VectorXd dx;
     *iterations = 0;
     lineariser(t, &modele);
     assemble(modele, ne);
+    // The objective after step dx; a step beyond pas_max counts as no better.
+    auto tente = [&]() {
+        if (plus_grande(dx) > pas_max) return (double)INFINITY;
+        essai(t, dx, count, tr);
+        return objectif(tr);
+    };
     for (;;) {
         *obj = f;
         if (interrompu()) return ARRETE;
         int gn = resout(ne, 0, dx);
         if (gn && plus_grande(dx) < ARRET_CORRECTION) {
-            // The last correction too: the digits printed are then the optimum's.
+            // The last correction too, whatever the rounding of the objective
+            // says of it: the digits printed are then the optimum's.
             essai(t, dx, count, tr);
-            double ft = objectif(tr);
-            if (ft <= f) {
-                for (int k = 0; k < count; k++) t[k] = tr[k];
-                *obj = ft;
-            }
+            for (int k = 0; k < count; k++) t[k] = tr[k];
+            *obj = objectif(t);
             return CONVERGE;
         }
         if (*iterations == maxit) return NON_CONVERGE;
         double ft = INFINITY;
-        if ((lambda == 0 && gn) || (lambda > 0 && resout(ne, lambda, dx))) {
-            essai(t, dx, count, tr);
-            ft = objectif(tr);
-        }
+        if ((lambda == 0 && gn) || (lambda > 0 && resout(ne, lambda, dx))) ft = tente();
         while (!(ft < f)) {
             lambda = lambda == 0 ? AMORTI_DEPART : lambda * 10;
             if (lambda > AMORTI_MAX) return BLOQUE;
-            if (!resout(ne, lambda, dx)) continue;
-            essai(t, dx, count, tr);
-            ft = objectif(tr);
+            if (resout(ne, lambda, dx)) ft = tente();
         }
         for (int k = 0; k < count; k++) t[k] = tr[k];
         f = ft;
         ++*iterations;
         lambda = lambda / 10 < AMORTI_MIN ? 0 : lambda / 10;
+        if (lambda < plancher) lambda = plancher;
         lineariser(t, &modele);
         assemble(modele, ne);
     }

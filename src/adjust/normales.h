@@ -5,6 +5,7 @@
 
 #include <Eigen/Dense>
 #include <Eigen/Sparse>
+#include <cmath>
 #include <vector>
 
 #include "adjust/lineaire.h"
@@ -38,6 +39,8 @@ struct normales {
     std::vector<Eigen::Triplet<double>> termes;
     Eigen::LLT<Eigen::MatrixXd> dense;
     Eigen::SimplicialLLT<creuse> simpl;
+    bool analyse = false;      // simpl has the ordering of the pattern below
+    std::vector<int> ext, in;  // that pattern: outer and inner indices
 };
 
 // s.u and s.creux set for count unknown points.
@@ -49,6 +52,10 @@ int resout(normales& s, double lambda, Eigen::VectorXd& dx);
 
 // Adjusts t[0 .. count-1] (the ninc numbering in place) from where t holds
 // them, in at most maxit steps; a point at INCONNU stays out, with every
-// observation that reads it. Returns how it ended; *iterations the steps
-// taken, *obj the objective at the end. Ctrl-C stops it between steps.
-int ajustement(coord* t, int count, int maxit, int* iterations, double* obj);
+// observation that reads it. The damping never goes below plancher, and no
+// step moves a coordinate by more than pas_max (metres): both keep points
+// that the observations hardly hold from running away. Returns how it ended;
+// *iterations the steps taken, *obj the objective at the end. Ctrl-C stops it
+// between steps.
+int ajustement(coord* t, int count, int maxit, int* iterations, double* obj, double plancher = 0,
+               double pas_max = INFINITY);

@@ -33,6 +33,11 @@ int obs[3 * MAXDONNEES];
 
 constexpr int MAXLIEUX = 8;  // loci tried per point: 28 pairs
 
+// The centre of the fixed points and their mean distance from it (metres).
+coord centre;
+double rayon;
+constexpr double HORS_SITE = 20;  // a candidate this many mean distances out is no place
+
 double rad(double g) { return PI * (g / 200); }
 
 // Points of observation o, as the misfit reads them.
@@ -249,7 +254,7 @@ int meilleur(int ip, const lieu* l, int m, coord ref, coord* c) {
             coord cand[2];
             int nc = rencontre(l[i], l[j], cand);
             for (int k = 0; k < nc; k++) {
-                if (!libre_pour(ip, cand[k])) continue;
+                if (!libre_pour(ip, cand[k]) || dist(cand[k], centre) > HORS_SITE * rayon) continue;
                 double s = accord(ip, cand[k]), e = dist(cand[k], ref);
                 bool egal = fabs(s - best) <= 1e-6;
                 if (!trouve || (!egal && s < best) || (egal && e < proche)) {
@@ -500,6 +505,8 @@ double essai(int ip, coord c, const int* ip_de, int count, int* gain = nullptr) 
 
 constexpr int CANDIDATS = 16;  // points with one locus weighed for the next guess
 constexpr int AFFINAGE = 10;   // steps of each adjustment of the points placed so far
+// Its damping: points that one observation holds stay where they were guessed.
+constexpr double AMORTI_PARTIEL = 1e-3;
 
 void affine(const int* ip_de, int count) {
     static coord t[MAXPOINTS];
@@ -509,7 +516,7 @@ void affine(const int* ip_de, int count) {
     }
     int iterations;
     double f;
-    ajustement(t, count, AFFINAGE, &iterations, &f);
+    ajustement(t, count, AFFINAGE, &iterations, &f, AMORTI_PARTIEL, rayon / 4);
     for (int k = 0; k < count; k++) {
         int ip = ip_de[k];
         if (place[ip] && std::isfinite(t[k].x) && std::isfinite(t[k].y)) ou[ip] = t[k];
@@ -543,12 +550,11 @@ coord devine(int ip, const lieu& l, double rayon, const int* ip_de, int count) {
     return u == u0 ? p0 : sur(l, u);
 }
 
-}  // namespace
-
-int placement(coord* t, int count) {
-    int ip_de[MAXPOINTS];  // table index of unknown k
+// The fixed points placed, the others not; their centre, mean distance from
+// it and the index of the observations. Fills ip_de: table index of unknown k.
+void debut_placement(int* ip_de, int count) {
     int nf = 0;
-    coord centre{0, 0, 0};
+    centre = coord{0, 0, 0};
     for (int i = 0; i < np; i++) {
         place[i] = tp[i].ninc < 0 && connu(coordpoint(i));
         ou[i] = coordpoint(i);
@@ -563,22 +569,18 @@ int placement(coord* t, int count) {
         centre.x /= nf;
         centre.y /= nf;
     }
-    double rayon = 0;
+    rayon = 0;
     for (int i = 0; i < np; i++)
         if (place[i]) rayon += dist(ou[i], centre);
     rayon = nf > 0 && rayon > 0 ? rayon / nf : 1.0;
     index_observations();
+}
 
-    // Provisional places for all: a spiral around the centre, half the mean
-    // distance out at most, then where the bearings put them.
-    for (int k = 0; k < count; k++) {
-        double a = 2.399963 * k, r = 0.5 * rayon * sqrt((k + 0.5) / count);
-        ou[ip_de[k]] = coord{centre.x + r * sin(a), centre.y + r * cos(a), 0};
-    }
-    par_les_gisements(ip_de, count);
-
-    // Two loci place a point; when no point has two, the first with one is
-    // guessed on it, by what the guess lets place.
+// Places the points not placed yet, from their provisional places: two loci
+// place a point; when no point has two, one with one locus is guessed on it,
+// by what the guess lets place. The rest stay at their provisional places,
+// apart. Returns how many two loci placed; t[k] is unknown k's place.
+int complete(coord* t, const int* ip_de, int count) {
     for (int k = 0; k < count; k++) at[ip_de[k]].sale = true;
     int places = 0;
     bool devine_deja = false;
@@ -619,4 +621,40 @@ int placement(coord* t, int count) {
         t[k] = coord{c.x, c.y, 0};
     }
     return places;
+}
+
+}  // namespace
+
+int placement(coord* t, int count) {
+    static int ip_de[MAXPOINTS];
+    debut_placement(ip_de, count);
+    // Provisional places for all: a spiral around the centre, half the mean
+    // distance out at most, then where the bearings put them.
+    for (int k = 0; k < count; k++) {
+        double a = 2.399963 * k, r = 0.5 * rayon * sqrt((k + 0.5) / count);
+        ou[ip_de[k]] = coord{centre.x + r * sin(a), centre.y + r * cos(a), 0};
+    }
+    par_les_gisements(ip_de, count);
+    return complete(t, ip_de, count);
+}
+
+int replacement(coord* t, int count, double seuil, const bool* force) {
+    static int ip_de[MAXPOINTS];
+    debut_placement(ip_de, count);
+    for (int k = 0; k < count; k++) {
+        place[ip_de[k]] = true;
+        ou[ip_de[k]] = t[k];
+    }
+    int faux = 0;
+    static bool mauvais[MAXPOINTS];
+    for (int k = 0; k < count; k++) {
+        int ip = ip_de[k], m = debut[ip + 1] - debut[ip];
+        mauvais[k] = (force && force[k]) || (m > 0 && accord(ip, ou[ip]) > seuil * m);
+        faux += mauvais[k];
+    }
+    if (faux == 0) return 0;
+    for (int k = 0; k < count; k++)
+        if (mauvais[k]) place[ip_de[k]] = false;
+    complete(t, ip_de, count);
+    return faux;
 }

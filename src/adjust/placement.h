@@ -11,3 +11,9 @@
 // No two positions of t and the fixed points are the same. Returns how many
 // points were placed from the observations (the others are spread).
 int placement(coord* t, int count);
+
+// Places again, as placement does, the points of t that fit their own
+// observations badly (a mean term above seuil, in squared sigmas) and those
+// that force flags (when given), the others held where t has them. Returns
+// how many it placed again.
+int replacement(coord* t, int count, double seuil, const bool* force);
