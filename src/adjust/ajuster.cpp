@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int REPRISES = 8;          // rounds of placing again the points that fit badly
-constexpr double MAUVAIS = 4;        // a mean term beyond 5 sigmas fits badly
+constexpr int REPRISES = 3;          // rounds of placing again the points that fit badly
+constexpr double MAUVAIS = 25;       // a mean term beyond 5 sigmas fits badly
 constexpr double PIVOT_MIN = 1e-10;  // of the normal equations scaled to a unit diagonal
 
 modele_lin modele;
