@@ -18,6 +18,11 @@ namespace {
 constexpr int REPRISES = 3;          // rounds of placing again the points that fit badly
 constexpr double MAUVAIS = 25;       // a mean term beyond 5 sigmas fits badly
 constexpr double PIVOT_MIN = 1e-10;  // of the normal equations scaled to a unit diagonal
+// No step moves a point by more than this many mean distances of the known
+// points from their centre: a point that the observations hardly hold at a
+// wrong place would otherwise run away.
+constexpr double PAS_MAX = 0.5;
+constexpr double INVRAISEMBLABLE = 1000;  // objective per redundant observation
 
 modele_lin modele;
 normales ne;
@@ -138,7 +143,7 @@ void cmd_ajuster() {
     npt = count;
     passe p{}, q{};
     debut_calcul();
-    p.fin = ajustement(neuf, count, MAXITERATIONS, &p.iterations, &p.obj);
+    p.fin = ajustement(neuf, count, MAXITERATIONS, &p.iterations, &p.obj, 0, PAS_MAX * dmoy);
     // Points that a wrong guess left in a wrong minimum fit their own
     // observations badly, or sit where the normal equations are singular:
     // placed again from the others, the whole adjusted again; a regular
@@ -150,7 +155,7 @@ void cmd_ajuster() {
         for (int k = 0; k < count; k++) encore[k] = neuf[k];
         if (!replacement(encore, count, MAUVAIS, regulier ? nullptr : faible)) break;
         passe e{};
-        e.fin = ajustement(encore, count, MAXITERATIONS, &e.iterations, &e.obj);
+        e.fin = ajustement(encore, count, MAXITERATIONS, &e.iterations, &e.obj, 0, PAS_MAX * dmoy);
         if (e.fin == ARRETE) {
             p.fin = ARRETE;
             break;
@@ -167,7 +172,7 @@ void cmd_ajuster() {
     const coord* retenu = neuf;
     if (reprise && p.fin != ARRETE) {
         static bool faible_ici[MAXPOINTS];
-        q.fin = ajustement(ici, count, MAXITERATIONS, &q.iterations, &q.obj);
+        q.fin = ajustement(ici, count, MAXITERATIONS, &q.iterations, &q.obj, 0, PAS_MAX * dmoy);
         bool rq = q.fin == ARRETE || reguliere(ici, count, faible_ici);
         if (q.fin == ARRETE || (rq && !regulier) || (rq == regulier && q.obj <= p.obj)) {
             p = q;
@@ -199,6 +204,15 @@ void cmd_ajuster() {
     if (!utilisable) return;
     if (p.fin == NON_CONVERGE)
         affiche("# Ajustement: pas de convergence en %d iterations\n", MAXITERATIONS);
+    // At the optimum vPv is about the redundancy; far beyond it, the iteration
+    // stopped in a wrong minimum or an observation holds a gross error.
+    lineariser(estim, &modele);
+    int surabondance = modele.ndans - 2 * count;
+    if (p.obj > INVRAISEMBLABLE * (surabondance > 1 ? surabondance : 1))
+        affiche(
+            "# Ajustement: objectif %lf pour une surabondance de %d: minimum local ou faute "
+            "probable\n",
+            p.obj, surabondance);
     affiche("# Ajustement: %d iterations, objectif %lf\n", p.iterations, p.obj);
     copie_estimations();
     affiche_calcules();

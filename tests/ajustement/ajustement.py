@@ -124,6 +124,14 @@ def compare(r, sortie, exact, quoi):
     on a rounding boundary). Returns 1 when every digit is the same."""
     pos, obj = r.optimum()
     fin = apres(sortie, "# Ajustement: ")
+    # Far beyond the redundancy, the objective is said to be suspect first.
+    surabondance = r.surabondance(pos)
+    doute = "# Ajustement: objectif %f pour une surabondance de %d: minimum local ou faute " \
+            "probable" % (obj, surabondance)
+    if obj > 1000 * max(surabondance, 1):
+        if fin[:1] != [doute]:
+            echec("%s: no line saying that the objective is suspect" % quoi, doute, *sortie)
+        fin = fin[1:]
     m = re.match(r"^# Ajustement: \d+ iterations, objectif (\S+)$", fin[0] if fin else "")
     if not m:
         echec("%s: no objective line" % quoi, *sortie)
@@ -197,8 +205,12 @@ EXEMPLE_VRAI = ["# P 1150 2180", "# Q 1290 2230", "# R 1040 2260"]
 
 
 def mixte(exe):
-    exemple = [l for l in open(EXEMPLE).read().splitlines() if l not in ("AJUSTER", "RESIDUS", "PRECISION")]
-    for k, lignes in enumerate(MIXTES + [exemple + EXEMPLE_VRAI]):
+    exemple = [l for l in open(EXEMPLE).read().splitlines()
+               if l not in ("AJUSTER", "RESIDUS", "PRECISION")]
+    # The example again with a distance off by a metre: the optimum all the
+    # same, and the objective said to be suspect.
+    faute = [l.replace("D(R,P)=136.013", "D(R,P)=137.013") for l in exemple]
+    for k, lignes in enumerate(MIXTES + [exemple + EXEMPLE_VRAI, faute + EXEMPLE_VRAI]):
         compare(attendu(lignes), lance(exe, lignes + ["AJUSTER"]), True, "network %d" % k)
 
 

@@ -146,6 +146,11 @@ class Reseau:
         obj = sum(p * l * l for p, l, _ in self.lignes(pos, col))
         return pos, obj
 
+    def surabondance(self, pos):
+        """Observations in the model at pos, less the unknown coordinates."""
+        col = {i: k for k, i in enumerate(self.inconnus())}
+        return len(list(self.lignes(pos, col))) - 2 * len(col)
+
     def determine(self):
         """Whether the normal equations at the starting positions are regular."""
         inc = self.inconnus()
