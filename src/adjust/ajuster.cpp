@@ -17,6 +17,7 @@ namespace {
 
 constexpr int REPRISES = 3;          // rounds of placing again the points that fit badly
 constexpr double MAUVAIS = 25;       // a mean term beyond 5 sigmas fits badly
+constexpr int MAXPROPRES = 400;      // unknowns beyond which the null space is not decomposed
 constexpr double PIVOT_MIN = 1e-10;  // of the normal equations scaled to a unit diagonal
 // No step moves a point by more than this many mean distances of the known
 // points from their centre: a point that the observations hardly hold at a
@@ -54,28 +55,40 @@ int observes(const coord* t, int count) {
 }
 
 // 1 when the normal equations at t are regular; otherwise faible flags the
-// points that move in their null space. Scaled to a unit diagonal, the pivots
-// compare with 1 whatever the units.
-int reguliere(const coord* t, int count, bool* faible) {
+// points that move in their null space: all of them when complet (and the
+// eigenvectors are affordable), else those whose pivot vanished. Scaled to a
+// unit diagonal, the pivots compare with 1 whatever the units.
+int reguliere(const coord* t, int count, bool* faible, bool complet) {
     if (count == 0) return 1;
     prepare(ne, count);
     lineariser(t, &modele);
     assemble(modele, ne);
     Eigen::VectorXd e = ne.diag.cwiseMax(1e-300).cwiseSqrt().cwiseInverse();
+    Eigen::VectorXd d;
+    Eigen::PermutationMatrix<Eigen::Dynamic> perm;  // unknown j is pivot perm.indices()(j)
     if (ne.creux) {
         creuse m = e.asDiagonal() * ne.nc * e.asDiagonal();
         Eigen::SimplicialLDLT<creuse> f(m);
         if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;
+        d = f.vectorD();
+        perm = f.permutationP();
     } else {
         Eigen::MatrixXd m = e.asDiagonal() * ne.n * e.asDiagonal();
         Eigen::LDLT<Eigen::MatrixXd> f(m);
         if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;
+        d = f.vectorD();
+        perm = f.transpositionsP();
+    }
+    for (int k = 0; k < count; k++) faible[k] = false;
+    if (!complet || ne.u > MAXPROPRES) {
+        for (int j = 0; j < ne.u; j++)
+            if (!(d[perm.indices()(j)] > PIVOT_MIN)) faible[j / 2] = true;
+        return 0;
     }
     Eigen::MatrixXd m =
         e.asDiagonal() * (ne.creux ? Eigen::MatrixXd(ne.nc) : ne.n) * e.asDiagonal();
     if (ne.creux) m = m.selfadjointView<Eigen::Lower>();
     Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> v(m);
-    for (int k = 0; k < count; k++) faible[k] = false;
     double grand = v.eigenvalues().maxCoeff();
     for (int j = 0; j < ne.u; j++) {
         if (v.eigenvalues()[j] > PIVOT_MIN * grand) break;
@@ -150,7 +163,7 @@ void cmd_ajuster() {
     // result, then the lower objective, is kept.
     static coord encore[MAXPOINTS];
     static bool faible[MAXPOINTS];
-    bool regulier = p.fin == ARRETE || reguliere(neuf, count, faible);
+    bool regulier = p.fin == ARRETE || reguliere(neuf, count, faible, false);
     for (int r = 0; r < REPRISES && p.fin != ARRETE; r++) {
         for (int k = 0; k < count; k++) encore[k] = neuf[k];
         if (!replacement(encore, count, MAUVAIS, regulier ? nullptr : faible)) break;
@@ -160,9 +173,9 @@ void cmd_ajuster() {
             p.fin = ARRETE;
             break;
         }
-        bool re = reguliere(encore, count, faible);
+        bool re = reguliere(encore, count, faible, false);
         if (!(re && !regulier) && !(re == regulier && e.obj < p.obj)) {
-            if (!regulier) reguliere(neuf, count, faible);
+            if (!regulier) reguliere(neuf, count, faible, false);
             break;
         }
         p = e;
@@ -173,7 +186,7 @@ void cmd_ajuster() {
     if (reprise && p.fin != ARRETE) {
         static bool faible_ici[MAXPOINTS];
         q.fin = ajustement(ici, count, MAXITERATIONS, &q.iterations, &q.obj, 0, PAS_MAX * dmoy);
-        bool rq = q.fin == ARRETE || reguliere(ici, count, faible_ici);
+        bool rq = q.fin == ARRETE || reguliere(ici, count, faible_ici, false);
         if (q.fin == ARRETE || (rq && !regulier) || (rq == regulier && q.obj <= p.obj)) {
             p = q;
             retenu = ici;
@@ -184,6 +197,7 @@ void cmd_ajuster() {
     // Whether the observations determine the points is seen at the result:
     // a starting position can be singular where the network is not.
     if (p.fin != ARRETE && !regulier) {
+        reguliere(retenu, count, faible, true);
         noms_non_determines(faible, count,
                             "points non determines (equations normales singulieres)");
         fin_calcul();
