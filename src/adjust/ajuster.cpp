@@ -119,6 +119,50 @@ int numerotation_complete(int count) {
     return 1;
 }
 
+// Observations in the model at t, less the unknown coordinates.
+int surabondance(const coord* t, int count) {
+    lineariser(t, &modele);
+    return modele.ndans - 2 * count;
+}
+
+// At the optimum vPv is about the redundancy; far beyond it, the iteration
+// stopped in a wrong minimum or an observation holds a gross error.
+bool vraisemblable(const coord* t, int count, double obj) {
+    int r = surabondance(t, count);
+    return obj <= INVRAISEMBLABLE * (r > 1 ? r : 1);
+}
+
+// From the starting positions in t: the iteration, then rounds of placing
+// again the points that a wrong guess left in a wrong minimum (they fit their
+// own observations badly, or sit where the normal equations are singular)
+// and adjusting the whole again; a regular result, then the lower objective,
+// is kept in t. *regulier and faible as reguliere gives them.
+passe depuis(coord* t, int count, bool* regulier, bool* faible) {
+    static coord encore[MAXPOINTS];
+    passe p{};
+    p.fin = ajustement(t, count, MAXITERATIONS, &p.iterations, &p.obj, 0, PAS_MAX * dmoy);
+    *regulier = p.fin == ARRETE || reguliere(t, count, faible, false);
+    for (int r = 0; r < REPRISES && p.fin != ARRETE; r++) {
+        for (int k = 0; k < count; k++) encore[k] = t[k];
+        if (!replacement(encore, count, MAUVAIS, *regulier ? nullptr : faible)) break;
+        passe e{};
+        e.fin = ajustement(encore, count, MAXITERATIONS, &e.iterations, &e.obj, 0, PAS_MAX * dmoy);
+        if (e.fin == ARRETE) {
+            p.fin = ARRETE;
+            break;
+        }
+        bool re = reguliere(encore, count, faible, false);
+        if (!(re && !*regulier) && !(re == *regulier && e.obj < p.obj)) {
+            if (!*regulier) reguliere(t, count, faible, false);
+            break;
+        }
+        p = e;
+        *regulier = re;
+        for (int k = 0; k < count; k++) t[k] = encore[k];
+    }
+    return p;
+}
+
 }  // namespace
 
 void cmd_ajuster() {
@@ -155,32 +199,25 @@ void cmd_ajuster() {
     }
     npt = count;
     passe p{}, q{};
+    static bool faible[MAXPOINTS], faible_v[MAXPOINTS];
+    static coord essai[MAXPOINTS];
+    bool regulier = false;
     debut_calcul();
-    p.fin = ajustement(neuf, count, MAXITERATIONS, &p.iterations, &p.obj, 0, PAS_MAX * dmoy);
-    // Points that a wrong guess left in a wrong minimum fit their own
-    // observations badly, or sit where the normal equations are singular:
-    // placed again from the others, the whole adjusted again; a regular
-    // result, then the lower objective, is kept.
-    static coord encore[MAXPOINTS];
-    static bool faible[MAXPOINTS];
-    bool regulier = p.fin == ARRETE || reguliere(neuf, count, faible, false);
-    for (int r = 0; r < REPRISES && p.fin != ARRETE; r++) {
-        for (int k = 0; k < count; k++) encore[k] = neuf[k];
-        if (!replacement(encore, count, MAUVAIS, regulier ? nullptr : faible)) break;
-        passe e{};
-        e.fin = ajustement(encore, count, MAXITERATIONS, &e.iterations, &e.obj, 0, PAS_MAX * dmoy);
-        if (e.fin == ARRETE) {
-            p.fin = ARRETE;
-            break;
-        }
-        bool re = reguliere(encore, count, faible, false);
-        if (!(re && !regulier) && !(re == regulier && e.obj < p.obj)) {
-            if (!regulier) reguliere(neuf, count, faible, false);
-            break;
+    // Each way of guessing until a regular result with a sound objective;
+    // else a regular result, then the lower objective, is kept.
+    for (int v = 0; v < VARIANTES; v++) {
+        if (v > 0) placement(essai, count, v);
+        bool re;
+        passe e = depuis(v > 0 ? essai : neuf, count, &re, faible_v);
+        if (v > 0 && (e.fin == ARRETE || (re && !regulier) || (re == regulier && e.obj < p.obj))) {
+            for (int k = 0; k < count; k++) neuf[k] = essai[k];
+        } else if (v > 0) {
+            continue;
         }
         p = e;
         regulier = re;
-        for (int k = 0; k < count; k++) neuf[k] = encore[k];
+        for (int k = 0; k < count; k++) faible[k] = faible_v[k];
+        if (p.fin == ARRETE || (regulier && vraisemblable(neuf, count, p.obj))) break;
     }
     const coord* retenu = neuf;
     if (reprise && p.fin != ARRETE) {
@@ -218,15 +255,11 @@ void cmd_ajuster() {
     if (!utilisable) return;
     if (p.fin == NON_CONVERGE)
         affiche("# Ajustement: pas de convergence en %d iterations\n", MAXITERATIONS);
-    // At the optimum vPv is about the redundancy; far beyond it, the iteration
-    // stopped in a wrong minimum or an observation holds a gross error.
-    lineariser(estim, &modele);
-    int surabondance = modele.ndans - 2 * count;
-    if (p.obj > INVRAISEMBLABLE * (surabondance > 1 ? surabondance : 1))
+    if (!vraisemblable(estim, count, p.obj))
         affiche(
             "# Ajustement: objectif %lf pour une surabondance de %d: minimum local ou faute "
             "probable\n",
-            p.obj, surabondance);
+            p.obj, surabondance(estim, count));
     affiche("# Ajustement: %d iterations, objectif %lf\n", p.iterations, p.obj);
     copie_estimations();
     affiche_calcules();

@@ -503,6 +503,8 @@ double essai(int ip, coord c, const int* ip_de, int count, int* gain = nullptr) 
     return std::isfinite(s) ? s : INFINITY;
 }
 
+// Where the scan for the point to guess starts: another start, other guesses.
+int debut_candidats = 0;
 constexpr int CANDIDATS = 16;  // points with one locus weighed for the next guess
 constexpr int AFFINAGE = 10;   // steps of each adjustment of the points placed so far
 // Its damping: points that one observation holds stay where they were guessed.
@@ -597,8 +599,8 @@ int complete(coord* t, const int* ip_de, int count) {
         // judged by what follows).
         int seul = -1, plus = -1;
         lieu l[MAXLIEUX];
-        for (int k = 0, vus = 0; k < count && vus < CANDIDATS; k++) {
-            int ip = ip_de[k], gain = 0;
+        for (int j = 0, vus = 0; j < count && vus < CANDIDATS; j++) {
+            int ip = ip_de[(j + debut_candidats) % count], gain = 0;
             if (place[ip] || at[ip].m != 1) continue;
             vus++;
             lieux(ip, l);
@@ -625,8 +627,9 @@ int complete(coord* t, const int* ip_de, int count) {
 
 }  // namespace
 
-int placement(coord* t, int count) {
+int placement(coord* t, int count, int variante) {
     static int ip_de[MAXPOINTS];
+    debut_candidats = count > 0 ? (int)((long)variante * count / VARIANTES) % count : 0;
     debut_placement(ip_de, count);
     // Provisional places for all: a spiral around the centre, half the mean
     // distance out at most, then where the bearings put them.
