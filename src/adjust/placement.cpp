@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <numbers>
 #include <vector>
 
 #include "adjust/ecart.h"
@@ -535,7 +536,7 @@ coord devine(int ip, const lieu& l, double rayon, const int* ip_de, int count) {
     coord p0 = projete(l, ou[ip]);
     double u0 =
         l.cercle ? atan2(p0.y - l.y, p0.x - l.x) : (p0.x - l.x) * l.ux + (p0.y - l.y) * l.uy;
-    double pas = l.cercle ? 2 * M_PI / ESSAIS : rayon / 4, u = u0;
+    double pas = l.cercle ? 2 * std::numbers::pi / ESSAIS : rayon / 4, u = u0;
     double best = essai(ip, p0, ip_de, count);
     for (int j = 1; j < ESSAIS; j++) {
         double v = l.cercle ? u0 + j * pas : u0 + (j % 2 ? 1 : -1) * ((j + 1) / 2) * pas;
