@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "adjust/ajuster.h"
 #include "adjust/interruption.h"
 #include "adjust/precision.h"
 #include "adjust/resoudre.h"
@@ -139,6 +140,7 @@ static const commande_ligne_t lignes[] = {
     {"AIDE", aide, false},
     {"HELP", aide, false},
     {"AUTEUR", auteur, false},
+    {"AJUSTER", cmd_ajuster, true},
     {"PRECISION", precision, true},
 };
 

@@ -1,0 +1,266 @@
+// AJUSTER: the rigorous least-squares solution of every unknown point at once,
+// from positions found from the observations and, for points that have one,
+// from where they are: the lower objective is kept.
+#include "adjust/ajuster.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "adjust/interruption.h"
+#include "adjust/lineaire.h"
+#include "adjust/normales.h"
+#include "adjust/placement.h"
+#include "adjust/resoudre.h"
+#include "commands/settings.h"
+
+namespace {
+
+constexpr int REPRISES = 3;          // rounds of placing again the points that fit badly
+constexpr double MAUVAIS = 25;       // a mean term beyond 5 sigmas fits badly
+constexpr int MAXPROPRES = 400;      // unknowns beyond which the null space is not decomposed
+constexpr double PIVOT_MIN = 1e-10;  // of the normal equations scaled to a unit diagonal
+// No step moves a point by more than this many mean distances of the known
+// points from their centre: a point that the observations hardly hold at a
+// wrong place would otherwise run away.
+constexpr double PAS_MAX = 0.5;
+constexpr double INVRAISEMBLABLE = 1000;  // objective per redundant observation
+
+modele_lin modele;
+normales ne;
+
+void noms_non_determines(const bool* faible, int count, const char* pourquoi) {
+    printf("# Ajustement impossible, %s:", pourquoi);
+    for (int i = 0; i < np; i++)
+        if (tp[i].ninc >= 0 && tp[i].ninc < count && faible[tp[i].ninc]) printf(" %s", tp[i].nom);
+    printf("\n");
+}
+
+// 1 when every unknown point has two observations in the model at t;
+// otherwise one line names those that have fewer.
+int observes(const coord* t, int count) {
+    static bool faible[MAXPOINTS];
+    static int fois[MAXPOINTS];
+    lineariser(t, &modele);
+    for (int k = 0; k < count; k++) fois[k] = 0;
+    for (int i = 0; i < modele.nobs; i++) {
+        const ligne_lin& r = modele.ligne[i];
+        if (r.exclue != DEDANS) continue;
+        for (int j = 0; j < r.nc; j++)
+            if (r.col[j] % 2 == 0) fois[r.col[j] / 2]++;
+    }
+    int peu = 0;
+    for (int k = 0; k < count; k++) peu += faible[k] = fois[k] < 2;
+    if (peu) noms_non_determines(faible, count, "points observes moins de deux fois");
+    return !peu;
+}
+
+// 1 when the normal equations at t are regular; otherwise faible flags the
+// points that move in their null space: all of them when complet (and the
+// eigenvectors are affordable), else those whose pivot vanished. Scaled to a
+// unit diagonal, the pivots compare with 1 whatever the units.
+int reguliere(const coord* t, int count, bool* faible, bool complet) {
+    if (count == 0) return 1;
+    prepare(ne, count);
+    lineariser(t, &modele);
+    assemble(modele, ne);
+    Eigen::VectorXd e = ne.diag.cwiseMax(1e-300).cwiseSqrt().cwiseInverse();
+    Eigen::VectorXd d;
+    Eigen::PermutationMatrix<Eigen::Dynamic> perm;  // unknown j is pivot perm.indices()(j)
+    if (ne.creux) {
+        creuse m = e.asDiagonal() * ne.nc * e.asDiagonal();
+        Eigen::SimplicialLDLT<creuse> f(m);
+        if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;
+        d = f.vectorD();
+        perm = f.permutationP();
+    } else {
+        Eigen::MatrixXd m = e.asDiagonal() * ne.n * e.asDiagonal();
+        Eigen::LDLT<Eigen::MatrixXd> f(m);
+        if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;
+        d = f.vectorD();
+        perm = f.transpositionsP();
+    }
+    for (int k = 0; k < count; k++) faible[k] = false;
+    if (!complet || ne.u > MAXPROPRES) {
+        for (int j = 0; j < ne.u; j++)
+            if (!(d[perm.indices()(j)] > PIVOT_MIN)) faible[j / 2] = true;
+        return 0;
+    }
+    Eigen::MatrixXd m =
+        e.asDiagonal() * (ne.creux ? Eigen::MatrixXd(ne.nc) : ne.n) * e.asDiagonal();
+    if (ne.creux) m = m.selfadjointView<Eigen::Lower>();
+    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> v(m);
+    double grand = v.eigenvalues().maxCoeff();
+    for (int j = 0; j < ne.u; j++) {
+        if (v.eigenvalues()[j] > PIVOT_MIN * grand) break;
+        Eigen::VectorXd w = v.eigenvectors().col(j);
+        double wmax = w.cwiseAbs().maxCoeff();
+        for (int k = 0; k < count; k++)
+            if (hypot(w[2 * k], w[2 * k + 1]) > 1e-3 * wmax) faible[k] = true;
+    }
+    return 0;
+}
+
+// The result of one run of the iteration.
+struct passe {
+    int fin, iterations;
+    double obj;
+};
+
+// 1 when the points with ninc >= 0 number 0 .. count-1, each once.
+int numerotation_complete(int count) {
+    static bool pris[MAXPOINTS];
+    for (int k = 0; k < count; k++) pris[k] = false;
+    for (int i = 0; i < np; i++) {
+        int k = tp[i].ninc;
+        if (k < 0) continue;
+        if (k >= count || pris[k]) return 0;
+        pris[k] = true;
+    }
+    return 1;
+}
+
+// Observations in the model at t, less the unknown coordinates.
+int surabondance(const coord* t, int count) {
+    lineariser(t, &modele);
+    return modele.ndans - 2 * count;
+}
+
+// At the optimum vPv is about the redundancy; far beyond it, the iteration
+// stopped in a wrong minimum or an observation holds a gross error.
+bool vraisemblable(const coord* t, int count, double obj) {
+    int r = surabondance(t, count);
+    return obj <= INVRAISEMBLABLE * (r > 1 ? r : 1);
+}
+
+// From the starting positions in t: the iteration, then rounds of placing
+// again the points that a wrong guess left in a wrong minimum (they fit their
+// own observations badly, or sit where the normal equations are singular)
+// and adjusting the whole again; a regular result, then the lower objective,
+// is kept in t. *regulier and faible as reguliere gives them.
+passe depuis(coord* t, int count, bool* regulier, bool* faible) {
+    static coord encore[MAXPOINTS];
+    passe p{};
+    p.fin = ajustement(t, count, MAXITERATIONS, &p.iterations, &p.obj, 0, PAS_MAX * dmoy);
+    *regulier = p.fin == ARRETE || reguliere(t, count, faible, false);
+    for (int r = 0; r < REPRISES && p.fin != ARRETE; r++) {
+        for (int k = 0; k < count; k++) encore[k] = t[k];
+        if (!replacement(encore, count, MAUVAIS, *regulier ? nullptr : faible)) break;
+        passe e{};
+        e.fin = ajustement(encore, count, MAXITERATIONS, &e.iterations, &e.obj, 0, PAS_MAX * dmoy);
+        if (e.fin == ARRETE) {
+            p.fin = ARRETE;
+            break;
+        }
+        bool re = reguliere(encore, count, faible, false);
+        if (!(re && !*regulier) && !(re == *regulier && e.obj < p.obj)) {
+            if (!*regulier) reguliere(t, count, faible, false);
+            break;
+        }
+        p = e;
+        *regulier = re;
+        for (int k = 0; k < count; k++) t[k] = encore[k];
+    }
+    return p;
+}
+
+}  // namespace
+
+void cmd_ajuster() {
+    init_resoudre();
+    if (n == 0) {
+        printf("# Aucun point connu: ajustement impossible\n");
+        return;
+    }
+    if (nd == 0) {
+        printf("# Aucune observation: ajustement impossible\n");
+        return;
+    }
+    garde_points();
+    // No point unknown: the points of the last resolution again, from where
+    // they are and from a placement of their own.
+    int inconnus = np - n, count = 0;
+    bool reprise = inconnus == 0;
+    for (int i = 0; i < np; i++) {
+        if (reprise)
+            count += tp[i].ninc >= 0;
+        else
+            tp[i].ninc = connu(coordpoint(i)) ? -1 : count++;
+    }
+    if (reprise && !numerotation_complete(count))
+        for (int i = 0, k = 0; i < np; i++)
+            if (tp[i].ninc >= 0) tp[i].ninc = k++;
+    static coord ici[MAXPOINTS], neuf[MAXPOINTS];
+    for (int i = 0; i < np; i++)
+        if (tp[i].ninc >= 0) ici[tp[i].ninc] = coordpoint(i);
+    placement(neuf, count);
+    if (!observes(neuf, count)) {
+        rend_points();
+        return;
+    }
+    npt = count;
+    passe p{}, q{};
+    static bool faible[MAXPOINTS], faible_v[MAXPOINTS];
+    static coord essai[MAXPOINTS];
+    bool regulier = false;
+    debut_calcul();
+    // Each way of guessing until a regular result with a sound objective;
+    // else a regular result, then the lower objective, is kept.
+    for (int v = 0; v < VARIANTES; v++) {
+        if (v > 0) placement(essai, count, v);
+        bool re;
+        passe e = depuis(v > 0 ? essai : neuf, count, &re, faible_v);
+        if (v > 0 && (e.fin == ARRETE || (re && !regulier) || (re == regulier && e.obj < p.obj))) {
+            for (int k = 0; k < count; k++) neuf[k] = essai[k];
+        } else if (v > 0) {
+            continue;
+        }
+        p = e;
+        regulier = re;
+        for (int k = 0; k < count; k++) faible[k] = faible_v[k];
+        if (p.fin == ARRETE || (regulier && vraisemblable(neuf, count, p.obj))) break;
+    }
+    const coord* retenu = neuf;
+    if (reprise && p.fin != ARRETE) {
+        static bool faible_ici[MAXPOINTS];
+        q.fin = ajustement(ici, count, MAXITERATIONS, &q.iterations, &q.obj, 0, PAS_MAX * dmoy);
+        bool rq = q.fin == ARRETE || reguliere(ici, count, faible_ici, false);
+        if (q.fin == ARRETE || (rq && !regulier) || (rq == regulier && q.obj <= p.obj)) {
+            p = q;
+            retenu = ici;
+            regulier = rq;
+            for (int k = 0; k < count; k++) faible[k] = faible_ici[k];
+        }
+    }
+    // Whether the observations determine the points is seen at the result:
+    // a starting position can be singular where the network is not.
+    if (p.fin != ARRETE && !regulier) {
+        reguliere(retenu, count, faible, true);
+        noms_non_determines(faible, count,
+                            "points non determines (equations normales singulieres)");
+        fin_calcul();
+        rend_points();
+        return;
+    }
+    printf("# %d points inconnus\n", inconnus);
+    for (int i = 0; i < np; i++) estim[i] = coord{INCONNU, INCONNU, INCONNU};
+    for (int i = 0; i < np; i++) {
+        int k = tp[i].ninc;
+        if (k < 0) continue;
+        // A height entered for the point is kept; otherwise 0, as the searches leave it.
+        double z = tp[i].z != INCONNU ? tp[i].z : 0;
+        estim[k] = coord{retenu[k].x, retenu[k].y, z};
+    }
+    int utilisable = resultat_utilisable(count);
+    fin_calcul();
+    if (!utilisable) return;
+    if (p.fin == NON_CONVERGE)
+        affiche("# Ajustement: pas de convergence en %d iterations\n", MAXITERATIONS);
+    if (!vraisemblable(estim, count, p.obj))
+        affiche(
+            "# Ajustement: objectif %lf pour une surabondance de %d: minimum local ou faute "
+            "probable\n",
+            p.obj, surabondance(estim, count));
+    affiche("# Ajustement: %d iterations, objectif %lf\n", p.iterations, p.obj);
+    copie_estimations();
+    affiche_calcules();
+}

@@ -1,0 +1,156 @@
+// Damped Gauss-Newton: each step solves the normal equations, damped by
+// Levenberg-Marquardt until a step lowers the objective; the iteration ends
+// when the undamped correction no longer moves a coordinate by 1e-7 m.
+#include "adjust/normales.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "adjust/interruption.h"
+
+int normales_creuses = -1;
+
+namespace {
+
+// Beyond this many unknown coordinates the sparse factorisation is the faster.
+constexpr int SEUIL_CREUX = 80;
+constexpr double AMORTI_MIN = 1e-6;  // below it the step is plain Gauss-Newton
+constexpr double AMORTI_DEPART = 1e-4;
+constexpr double AMORTI_MAX = 1e12;  // no step lowers the objective
+
+modele_lin modele;
+normales ne;
+
+}  // namespace
+
+void assemble(const modele_lin& m, normales& s) {
+    s.b.setZero(s.u);
+    if (s.creux) {
+        s.termes.clear();
+        for (int k = 0; k < s.u; k++) s.termes.emplace_back(k, k, 0.0);  // the diagonal is there
+    } else {
+        s.n.setZero(s.u, s.u);
+    }
+    for (int i = 0; i < m.nobs; i++) {
+        const ligne_lin& r = m.ligne[i];
+        if (r.exclue != DEDANS) continue;
+        for (int j = 0; j < r.nc; j++) {
+            double pa = r.p * r.a[j];
+            s.b[r.col[j]] += pa * r.l;
+            for (int k = 0; k < r.nc; k++) {
+                if (s.creux) {
+                    if (r.col[j] >= r.col[k])
+                        s.termes.emplace_back(r.col[j], r.col[k], pa * r.a[k]);
+                } else {
+                    s.n(r.col[j], r.col[k]) += pa * r.a[k];
+                }
+            }
+        }
+    }
+    if (s.creux) {
+        s.nc.resize(s.u, s.u);
+        s.nc.setFromTriplets(s.termes.begin(), s.termes.end());
+        s.diag = s.nc.diagonal();
+    } else {
+        s.diag = s.n.diagonal();
+    }
+    for (int k = 0; k < s.u; k++) {
+        if (s.diag[k] != 0) continue;
+        s.diag[k] = 1;
+        if (s.creux)
+            s.nc.coeffRef(k, k) = 1;
+        else
+            s.n(k, k) = 1;
+    }
+}
+
+// Solves (N + lambda diag(N)) dx = b; 0 when the factorisation fails. The
+// sparse ordering is worked out again only when the pattern of N changes.
+int resout(normales& s, double lambda, Eigen::VectorXd& dx) {
+    if (s.creux) {
+        creuse m = s.nc;
+        if (lambda > 0)
+            for (int k = 0; k < s.u; k++) m.coeffRef(k, k) += lambda * s.diag[k];
+        const int *ext = m.outerIndexPtr(), *in = m.innerIndexPtr();
+        if (!s.analyse || s.ext.size() != (size_t)m.outerSize() + 1 ||
+            s.in.size() != (size_t)m.nonZeros() || !std::equal(s.ext.begin(), s.ext.end(), ext) ||
+            !std::equal(s.in.begin(), s.in.end(), in)) {
+            s.simpl.analyzePattern(m);
+            s.ext.assign(ext, ext + m.outerSize() + 1);
+            s.in.assign(in, in + m.nonZeros());
+            s.analyse = true;
+        }
+        s.simpl.factorize(m);
+        if (s.simpl.info() != Eigen::Success) return 0;
+        dx = s.simpl.solve(s.b);
+    } else {
+        Eigen::MatrixXd m = s.n;
+        m.diagonal() += lambda * s.diag;
+        s.dense.compute(m);
+        if (s.dense.info() != Eigen::Success) return 0;
+        dx = s.dense.solve(s.b);
+    }
+    return dx.allFinite();
+}
+
+namespace {
+
+void essai(const coord* t, const Eigen::VectorXd& dx, int count, coord* r) {
+    for (int k = 0; k < count; k++)
+        r[k] = coord{t[k].x + dx[2 * k], t[k].y + dx[2 * k + 1], t[k].z};
+}
+
+double plus_grande(const Eigen::VectorXd& dx) { return dx.size() ? dx.cwiseAbs().maxCoeff() : 0; }
+
+}  // namespace
+
+void prepare(normales& s, int count) {
+    s.u = 2 * count;
+    s.creux = normales_creuses < 0 ? s.u > SEUIL_CREUX : normales_creuses == 1;
+}
+
+int ajustement(coord* t, int count, int maxit, int* iterations, double* obj, double plancher,
+               double pas_max) {
+    static coord tr[MAXPOINTS];
+    prepare(ne, count);
+    double f = objectif(t);
+    double lambda = plancher;
+    Eigen::VectorXd dx;
+    *iterations = 0;
+    lineariser(t, &modele);
+    assemble(modele, ne);
+    // The objective after step dx; a step beyond pas_max counts as no better.
+    auto tente = [&]() {
+        if (plus_grande(dx) > pas_max) return (double)INFINITY;
+        essai(t, dx, count, tr);
+        return objectif(tr);
+    };
+    for (;;) {
+        *obj = f;
+        if (interrompu()) return ARRETE;
+        int gn = resout(ne, 0, dx);
+        if (gn && plus_grande(dx) < ARRET_CORRECTION) {
+            // The last correction too, whatever the rounding of the objective
+            // says of it: the digits printed are then the optimum's.
+            essai(t, dx, count, tr);
+            for (int k = 0; k < count; k++) t[k] = tr[k];
+            *obj = objectif(t);
+            return CONVERGE;
+        }
+        if (*iterations == maxit) return NON_CONVERGE;
+        double ft = INFINITY;
+        if ((lambda == 0 && gn) || (lambda > 0 && resout(ne, lambda, dx))) ft = tente();
+        while (!(ft < f)) {
+            lambda = lambda == 0 ? AMORTI_DEPART : lambda * 10;
+            if (lambda > AMORTI_MAX) return BLOQUE;
+            if (resout(ne, lambda, dx)) ft = tente();
+        }
+        for (int k = 0; k < count; k++) t[k] = tr[k];
+        f = ft;
+        ++*iterations;
+        lambda = lambda / 10 < AMORTI_MIN ? 0 : lambda / 10;
+        if (lambda < plancher) lambda = plancher;
+        lineariser(t, &modele);
+        assemble(modele, ne);
+    }
+}

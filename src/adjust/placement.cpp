@@ -1,0 +1,664 @@
+// Approximate coordinates from the observations. An observation whose other
+// points are placed puts the new point on a locus: a circle (a distance, or
+// an angle measured at the new point between two placed targets) or a line
+// (a bearing, or an angle at a placed vertex towards a placed target). Two
+// loci meet in at most two points; the candidate that the point's other
+// observations fit best is taken.
+#include "adjust/placement.h"
+
+#include <Eigen/Sparse>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <numbers>
+#include <vector>
+
+#include "adjust/ecart.h"
+#include "adjust/normales.h"
+#include "survey/geometrie.h"
+
+namespace {
+
+struct lieu {
+    bool cercle;
+    double x, y;    // circle: centre; line: a point on it
+    double r;       // circle: radius, metres
+    double ux, uy;  // line: unit direction
+};
+
+bool place[MAXPOINTS];
+coord ou[MAXPOINTS];  // position of a placed point
+// The observations that read point i: obs[debut[i]] .. obs[debut[i + 1] - 1].
+int debut[MAXPOINTS + 1];
+int obs[3 * MAXDONNEES];
+
+constexpr int MAXLIEUX = 8;  // loci tried per point: 28 pairs
+
+// The centre of the fixed points and their mean distance from it (metres).
+coord centre;
+double rayon;
+constexpr double HORS_SITE = 20;  // a candidate this many mean distances out is no place
+
+double rad(double g) { return PI * (g / 200); }
+
+// Points of observation o, as the misfit reads them.
+int points_de(const donnee& o, int* p) {
+    if (o.type == 'D' || o.type == 'G') {
+        p[0] = o.p1, p[1] = o.p2;
+        return 2;
+    }
+    if (o.type == 'A') {
+        p[0] = o.p1, p[1] = o.p2, p[2] = o.p3;
+        return 3;
+    }
+    return 0;
+}
+
+void index_observations() {
+    for (int i = 0; i <= np; i++) debut[i] = 0;
+    int p[3];
+    for (int i = 0; i < nd; i++) {
+        int m = points_de(td[i], p);
+        for (int j = 0; j < m; j++) {
+            bool deja = false;
+            for (int k = 0; k < j; k++) deja = deja || p[k] == p[j];
+            if (!deja) debut[p[j] + 1]++;
+        }
+    }
+    for (int i = 0; i < np; i++) debut[i + 1] += debut[i];
+    static int mis[MAXPOINTS];
+    for (int i = 0; i < np; i++) mis[i] = debut[i];
+    for (int i = 0; i < nd; i++) {
+        int m = points_de(td[i], p);
+        for (int j = 0; j < m; j++) {
+            bool deja = false;
+            for (int k = 0; k < j; k++) deja = deja || p[k] == p[j];
+            if (!deja) obs[mis[p[j]]++] = i;
+        }
+    }
+}
+
+// 1 when every point of o other than ip is placed.
+int autres_places(const donnee& o, int ip) {
+    int p[3], m = points_de(o, p);
+    for (int j = 0; j < m; j++)
+        if (p[j] != ip && !place[p[j]]) return 0;
+    return m > 0;
+}
+
+coord pos(int j, int ip, coord c) { return j == ip ? c : ou[j]; }
+
+// Observation o's share of the misfit with its points at a, b, c (p1, p2, p3).
+double terme(const donnee& o, coord a, coord b, coord c) {
+    double sg = sigma_ecart(o), t;
+    if (o.type == 'D')
+        t = edist(a, b, o.valeur, sg);
+    else if (o.type == 'A')
+        t = eangle(a, b, c, o.valeur, sg);
+    else
+        t = egisement(a, b, o.valeur, sg);
+    return o.facteur * t;
+}
+
+// What the observations of ip whose other points are placed add to the
+// misfit with ip at c, as the misfit weighs them.
+double accord(int ip, coord c) {
+    double s = 0;
+    for (int k = debut[ip]; k < debut[ip + 1]; k++) {
+        const donnee& o = td[obs[k]];
+        if (o.facteur <= 0 || !autres_places(o, ip)) continue;
+        s += terme(o, pos(o.p1, ip, c), pos(o.p2, ip, c), pos(o.p3, ip, c));
+    }
+    return s;
+}
+
+// The line through a at bearing gis (grads). Taken modulo a half turn, the
+// bearing is where the arc tangent put it, free of the short circle constant.
+lieu droite(coord a, double gis) {
+    double g = rad(gis - 200 * floor((gis + 100) / 200));
+    return lieu{false, a.x, a.y, 0, sin(g), cos(g)};
+}
+
+// The locus that observation o puts ip on; 0 when it gives none.
+int lieu_de(const donnee& o, int ip, lieu* l) {
+    if (o.facteur <= 0) return 0;
+    if (o.type == 'D') {
+        int q = o.p1 == ip ? o.p2 : o.p1;
+        if (q == ip || !(o.valeur > 0)) return 0;
+        *l = lieu{true, ou[q].x, ou[q].y, o.valeur, 0, 0};
+        return 1;
+    }
+    if (o.type == 'G') {  // the bearing of p2 seen from p1: a line through the other end
+        if (o.p1 == o.p2) return 0;
+        *l = droite(ou[o.p1 == ip ? o.p2 : o.p1], o.valeur);
+        return 1;
+    }
+    if (o.type != 'A') return 0;
+    coord s = ou[o.p1], a = ou[o.p2], b = ou[o.p3];
+    if (o.p1 != ip) {  // placed vertex: a line from it, turned from the placed target
+        if (o.p2 == ip && o.p3 != ip && !confondus(s, b)) {
+            *l = droite(s, angleg(s, b) - o.valeur);
+            return 1;
+        }
+        if (o.p3 == ip && o.p2 != ip && !confondus(s, a)) {
+            *l = droite(s, angleg(s, a) + o.valeur);
+            return 1;
+        }
+        return 0;
+    }
+    // The angle at the new point between two placed targets: the circle
+    // through them on which the chord a-b is seen under that angle.
+    if (o.p2 == ip || o.p3 == ip || confondus(a, b)) return 0;
+    double dx = b.x - a.x, dy = b.y - a.y, h = hypot(dx, dy) / 2;
+    double al = rad(o.valeur), sn = sin(al);
+    if (fabs(sn) < 1e-9) {  // 0 or 200: on the line through the targets
+        *l = lieu{false, a.x, a.y, 0, dx / (2 * h), dy / (2 * h)};
+        return 1;
+    }
+    double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2, nx = -dy / (2 * h), ny = dx / (2 * h);
+    double dc = h * cos(al) / sn, r = h / fabs(sn);
+    // Of the two mirror circles, the one where the angle is seen as observed
+    // (up to a half turn: the other arc of the same circle sees it plus 200).
+    double best = 1e300;
+    for (int sg = -1; sg <= 1; sg += 2) {
+        double cx = mx + sg * dc * nx, cy = my + sg * dc * ny;
+        double ex = cx - mx, ey = cy - my, e = hypot(ex, ey);
+        coord x =
+            e > 0 ? coord{cx + r * ex / e, cy + r * ey / e, 0} : coord{cx + r * nx, cy + r * ny, 0};
+        double d = angle3g(x, a, b) - o.valeur;
+        d = fabs(d - 200 * floor((d + 100) / 200));
+        if (d < best) {
+            best = d;
+            *l = lieu{true, cx, cy, r, 0, 0};
+        }
+    }
+    return 1;
+}
+
+// Where loci l and m meet: 0, 1 or 2 points in c. Circles that miss each
+// other by a little (noisy observations) give the point of closest approach.
+int rencontre(const lieu& l, const lieu& m, coord* c) {
+    if (l.cercle && m.cercle) {
+        double dx = m.x - l.x, dy = m.y - l.y, d = hypot(dx, dy);
+        if (d == 0) return 0;
+        double a = (l.r * l.r - m.r * m.r + d * d) / (2 * d), h2 = l.r * l.r - a * a;
+        double h = h2 > 0 ? sqrt(h2) : 0, ux = dx / d, uy = dy / d;
+        c[0] = coord{l.x + a * ux - h * uy, l.y + a * uy + h * ux, 0};
+        c[1] = coord{l.x + a * ux + h * uy, l.y + a * uy - h * ux, 0};
+        return h > 0 ? 2 : 1;
+    }
+    if (!l.cercle && !m.cercle) {
+        double det = l.ux * m.uy - l.uy * m.ux;
+        if (fabs(det) < 1e-12) return 0;
+        double s = ((m.x - l.x) * m.uy - (m.y - l.y) * m.ux) / det;
+        c[0] = coord{l.x + s * l.ux, l.y + s * l.uy, 0};
+        return 1;
+    }
+    const lieu& d = l.cercle ? m : l;
+    const lieu& k = l.cercle ? l : m;
+    double t = (k.x - d.x) * d.ux + (k.y - d.y) * d.uy;
+    double fx = d.x + t * d.ux, fy = d.y + t * d.uy;
+    double e = hypot(k.x - fx, k.y - fy), h2 = k.r * k.r - e * e, h = h2 > 0 ? sqrt(h2) : 0;
+    c[0] = coord{fx - h * d.ux, fy - h * d.uy, 0};
+    c[1] = coord{fx + h * d.ux, fy + h * d.uy, 0};
+    return h > 0 ? 2 : 1;
+}
+
+// The point of locus l nearest c.
+coord projete(const lieu& l, coord c) {
+    if (l.cercle) {
+        double dx = c.x - l.x, dy = c.y - l.y, e = hypot(dx, dy);
+        if (e == 0) return coord{l.x + l.r, l.y, 0};
+        return coord{l.x + l.r * dx / e, l.y + l.r * dy / e, 0};
+    }
+    double t = (c.x - l.x) * l.ux + (c.y - l.y) * l.uy;
+    return coord{l.x + t * l.ux, l.y + t * l.uy, 0};
+}
+
+// 1 when c is a number and no placed point stands there.
+int libre(coord c) {
+    if (!std::isfinite(c.x) || !std::isfinite(c.y)) return 0;
+    for (int j = 0; j < np; j++)
+        if (place[j] && confondus(ou[j], c)) return 0;
+    return 1;
+}
+
+// 1 when c is a number and no placed point that shares an observation with
+// ip stands there: those are the ones whose derivatives would be 0/0.
+int libre_pour(int ip, coord c) {
+    if (!std::isfinite(c.x) || !std::isfinite(c.y)) return 0;
+    int p[3];
+    for (int k = debut[ip]; k < debut[ip + 1]; k++)
+        for (int j = 0, m = points_de(td[obs[k]], p); j < m; j++)
+            if (p[j] != ip && place[p[j]] && confondus(ou[p[j]], c)) return 0;
+    return 1;
+}
+
+// The loci of ip from observations whose other points are placed: how many.
+int lieux(int ip, lieu* l) {
+    int m = 0;
+    for (int k = debut[ip]; k < debut[ip + 1] && m < MAXLIEUX; k++) {
+        const donnee& o = td[obs[k]];
+        if (autres_places(o, ip) && lieu_de(o, ip, &l[m])) m++;
+    }
+    return m;
+}
+
+// The best position of ip from pairs of its m loci, into *c; 0 when no pair
+// meets. The misfit of ip's observations decides; where it cannot tell the
+// branches apart (two distances alone) the one nearer ref is taken.
+int meilleur(int ip, const lieu* l, int m, coord ref, coord* c) {
+    double best = INFINITY, proche = INFINITY;
+    int trouve = 0;
+    for (int i = 0; i < m; i++)
+        for (int j = i + 1; j < m; j++) {
+            coord cand[2];
+            int nc = rencontre(l[i], l[j], cand);
+            for (int k = 0; k < nc; k++) {
+                if (!libre_pour(ip, cand[k]) || dist(cand[k], centre) > HORS_SITE * rayon) continue;
+                double s = accord(ip, cand[k]), e = dist(cand[k], ref);
+                bool egal = fabs(s - best) <= 1e-6;
+                if (!trouve || (!egal && s < best) || (egal && e < proche)) {
+                    best = s, proche = e;
+                    *c = cand[k];
+                    trouve = 1;
+                }
+            }
+        }
+    return trouve;
+}
+
+// The bearings of the sides that the observations name, known or carried
+// along by the angles, for points that no two loci place.
+struct cote {
+    int a, b;    // a < b
+    bool connu;  // bearing known
+    double g;    // bearing a -> b, grads
+    double d;    // an observed distance, or 0
+};
+std::vector<cote> cotes;
+std::map<std::pair<int, int>, int> cote_de;
+
+int cote_ab(int a, int b) {
+    auto k = std::make_pair(a < b ? a : b, a < b ? b : a);
+    auto it = cote_de.find(k);
+    if (it != cote_de.end()) return it->second;
+    cotes.push_back(cote{k.first, k.second, false, 0, 0});
+    return cote_de[k] = (int)cotes.size() - 1;
+}
+
+// Bearing a -> b of side c, when it is known: 1 and *g.
+int gis(int a, int b, double* g) {
+    const cote& c = cotes[cote_ab(a, b)];
+    if (!c.connu) return 0;
+    *g = c.a == a ? c.g : c.g + 200;
+    return 1;
+}
+
+int pose(int a, int b, double g) {
+    cote& c = cotes[cote_ab(a, b)];
+    if (c.connu) return 0;
+    c.connu = true;
+    c.g = c.a == a ? g : g - 200;
+    return 1;
+}
+
+// Least squares on the sides of known bearing: a side with a distance too is
+// a vector b - a, one without keeps b on the line from a. Points that these
+// leave free stay near where they are (a light tie to their spiral place).
+void par_les_gisements(const int* ip_de, int count) {
+    cotes.clear();
+    cote_de.clear();
+    for (int i = 0; i < nd; i++) {
+        const donnee& o = td[i];
+        if (o.facteur <= 0) continue;
+        if (o.type == 'D' && o.p1 != o.p2 && o.valeur > 0) cotes[cote_ab(o.p1, o.p2)].d = o.valeur;
+        if (o.type == 'G' && o.p1 != o.p2) pose(o.p1, o.p2, o.valeur);
+        if (o.type == 'A' && o.p1 != o.p2 && o.p1 != o.p3) {
+            cote_ab(o.p1, o.p2);
+            cote_ab(o.p1, o.p3);
+        }
+    }
+    for (cote& c : cotes)
+        if (place[c.a] && place[c.b] && !confondus(ou[c.a], ou[c.b]) && !c.connu) {
+            c.connu = true;
+            c.g = angleg(ou[c.a], ou[c.b]);
+        }
+    // The angles carry a bearing from one side of their vertex to the other.
+    for (bool encore = true; encore;) {
+        encore = false;
+        for (int i = 0; i < nd; i++) {
+            const donnee& o = td[i];
+            double g;
+            if (o.type != 'A' || o.facteur <= 0 || o.p1 == o.p2 || o.p1 == o.p3) continue;
+            if (gis(o.p1, o.p2, &g))
+                encore |= pose(o.p1, o.p3, g + o.valeur);
+            else if (gis(o.p1, o.p3, &g))
+                encore |= pose(o.p1, o.p2, g - o.valeur);
+        }
+    }
+    static int col[MAXPOINTS];
+    int u = 0;
+    for (int i = 0; i < np; i++) col[i] = -1;
+    for (int k = 0; k < count; k++)
+        if (!place[ip_de[k]]) col[ip_de[k]] = u++;
+    std::vector<Eigen::Triplet<double>> t;
+    std::vector<double> rhs;
+    auto equation = [&](int a, double ca, int b, double cb, bool y, double v) {
+        int r = (int)rhs.size();
+        for (int q : {a, b}) {
+            double c = q == a ? ca : cb;
+            if (col[q] >= 0)
+                t.emplace_back(r, 2 * col[q] + y, c);
+            else
+                v -= c * (y ? ou[q].y : ou[q].x);
+        }
+        rhs.push_back(v);
+    };
+    for (const cote& c : cotes) {
+        if (!c.connu || (col[c.a] < 0 && col[c.b] < 0)) continue;
+        double sn = sin(rad(c.g)), cs = cos(rad(c.g));
+        if (c.d > 0) {
+            equation(c.a, -1, c.b, 1, false, c.d * sn);
+            equation(c.a, -1, c.b, 1, true, c.d * cs);
+        } else {  // (b - a) x (sin g, cos g) = 0
+            int r = (int)rhs.size();
+            double v = 0;
+            for (int q : {c.a, c.b}) {
+                double f = q == c.a ? -1 : 1;
+                if (col[q] >= 0) {
+                    t.emplace_back(r, 2 * col[q], f * cs);
+                    t.emplace_back(r, 2 * col[q] + 1, -f * sn);
+                } else {
+                    v -= f * (cs * ou[q].x - sn * ou[q].y);
+                }
+            }
+            rhs.push_back(v);
+        }
+    }
+    int nr = (int)rhs.size();
+    constexpr double LIEN = 1e-3;
+    for (int k = 0; k < count; k++) {
+        int ip = ip_de[k];
+        if (col[ip] < 0) continue;
+        for (int y = 0; y < 2; y++) {
+            t.emplace_back(nr, 2 * col[ip] + y, LIEN);
+            rhs.push_back(LIEN * (y ? ou[ip].y : ou[ip].x));
+            nr++;
+        }
+    }
+    Eigen::SparseMatrix<double> a(nr, 2 * u);
+    a.setFromTriplets(t.begin(), t.end());
+    Eigen::VectorXd b = Eigen::Map<Eigen::VectorXd>(rhs.data(), nr);
+    Eigen::SparseMatrix<double> n = a.transpose() * a;
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> f(n);
+    if (f.info() != Eigen::Success) return;
+    Eigen::VectorXd x = f.solve(a.transpose() * b);
+    if (!x.allFinite()) return;
+    for (int i = 0; i < np; i++)
+        if (col[i] >= 0) ou[i] = coord{x[2 * col[i]], x[2 * col[i] + 1], 0};
+}
+
+// The greedy placement: what a point waiting to be placed has, kept between
+// rounds and worked out again when a point it observes is placed.
+struct attente {
+    int m;        // loci from observations whose other points are placed
+    bool calcul;  // where they meet is worked out: ok and c hold
+    bool ok;      // two of them meet: c is its best place
+    coord c;
+    bool sale;  // m to count again
+};
+attente at[MAXPOINTS];
+
+void met(int ip, coord c) {
+    place[ip] = true;
+    ou[ip] = c;
+    int p[3];
+    for (int k = debut[ip]; k < debut[ip + 1]; k++)
+        for (int j = 0, m = points_de(td[obs[k]], p); j < m; j++) at[p[j]].sale = true;
+}
+
+// Places, one per round, the point with the most loci that meet, until none
+// has two; returns how many it placed. Where the loci meet is worked out only
+// for the point that comes first.
+int avance(const int* ip_de, int count) {
+    static lieu l[MAXLIEUX];
+    for (int n = 0;;) {
+        int choix = -1;
+        for (int k = 0; k < count; k++) {
+            int ip = ip_de[k];
+            attente& a = at[ip];
+            if (place[ip]) continue;
+            if (a.sale) {
+                a.m = lieux(ip, l);
+                a.calcul = a.sale = false;
+            }
+            if (a.m >= 2 && !(a.calcul && !a.ok) && (choix < 0 || a.m > at[choix].m)) choix = ip;
+        }
+        if (choix < 0) return n;
+        attente& a = at[choix];
+        if (!a.calcul) {
+            a.m = lieux(choix, l);
+            a.ok = meilleur(choix, l, a.m, ou[choix], &a.c);
+            a.calcul = true;
+        }
+        if (a.ok) {
+            met(choix, a.c);
+            n++;
+        }
+    }
+}
+
+// Mean misfit of the observations whose points are all placed.
+double coherence() {
+    double s = 0;
+    int n = 0, p[3];
+    for (int i = 0; i < nd; i++) {
+        const donnee& o = td[i];
+        int m = points_de(o, p), tous = m > 0 && o.facteur > 0;
+        for (int j = 0; j < m; j++) tous = tous && place[p[j]];
+        if (!tous) continue;
+        s += terme(o, ou[o.p1], ou[o.p2], o.type == 'A' ? ou[o.p3] : ou[o.p1]);
+        n++;
+    }
+    return n ? s / n : 0;
+}
+
+// The state of the greedy placement, to try a guess and go back.
+struct etat {
+    bool place[MAXPOINTS];
+    coord ou[MAXPOINTS];
+    attente at[MAXPOINTS];
+};
+
+void garde(etat& e) {
+    memcpy(e.place, place, sizeof(bool) * np);
+    memcpy(e.ou, ou, sizeof(coord) * np);
+    memcpy(e.at, at, sizeof(attente) * np);
+}
+
+void rend(const etat& e) {
+    memcpy(place, e.place, sizeof(bool) * np);
+    memcpy(ou, e.ou, sizeof(coord) * np);
+    memcpy(at, e.at, sizeof(attente) * np);
+}
+
+// Point of locus l at parameter u: an angle (radians) on a circle, a
+// distance along a line.
+coord sur(const lieu& l, double u) {
+    if (l.cercle) return coord{l.x + l.r * cos(u), l.y + l.r * sin(u), 0};
+    return coord{l.x + u * l.ux, l.y + u * l.uy, 0};
+}
+
+// How well ip at c fits, with every point that it lets place placed too
+// (how many in *gain, when asked).
+double essai(int ip, coord c, const int* ip_de, int count, int* gain = nullptr) {
+    static etat e;
+    if (!libre_pour(ip, c)) return INFINITY;
+    garde(e);
+    met(ip, c);
+    int g = avance(ip_de, count);
+    if (gain) *gain = g;
+    double s = coherence();
+    rend(e);
+    return std::isfinite(s) ? s : INFINITY;
+}
+
+// Where the scan for the point to guess starts: another start, other guesses.
+int debut_candidats = 0;
+constexpr int CANDIDATS = 16;  // points with one locus weighed for the next guess
+constexpr int AFFINAGE = 10;   // steps of each adjustment of the points placed so far
+// Its damping: points that one observation holds stay where they were guessed.
+constexpr double AMORTI_PARTIEL = 1e-3;
+
+void affine(const int* ip_de, int count) {
+    static coord t[MAXPOINTS];
+    for (int k = 0; k < count; k++) {
+        int ip = ip_de[k];
+        t[k] = place[ip] ? ou[ip] : coord{INCONNU, INCONNU, 0};
+    }
+    int iterations;
+    double f;
+    ajustement(t, count, AFFINAGE, &iterations, &f, AMORTI_PARTIEL, rayon / 4);
+    for (int k = 0; k < count; k++) {
+        int ip = ip_de[k];
+        if (place[ip] && std::isfinite(t[k].x) && std::isfinite(t[k].y)) ou[ip] = t[k];
+        at[ip].sale = true;
+    }
+}
+
+constexpr int ESSAIS = 64;  // guesses around a locus, then halved steps about the best
+constexpr int AFFINE = 8;
+
+// Where on its one locus l point ip goes: the guess that best fits what it
+// lets place, starting from the point of l nearest its provisional place.
+coord devine(int ip, const lieu& l, double rayon, const int* ip_de, int count) {
+    coord p0 = projete(l, ou[ip]);
+    double u0 =
+        l.cercle ? atan2(p0.y - l.y, p0.x - l.x) : (p0.x - l.x) * l.ux + (p0.y - l.y) * l.uy;
+    double pas = l.cercle ? 2 * std::numbers::pi / ESSAIS : rayon / 4, u = u0;
+    double best = essai(ip, p0, ip_de, count);
+    for (int j = 1; j < ESSAIS; j++) {
+        double v = l.cercle ? u0 + j * pas : u0 + (j % 2 ? 1 : -1) * ((j + 1) / 2) * pas;
+        double s = essai(ip, sur(l, v), ip_de, count);
+        if (s < best) best = s, u = v;
+    }
+    for (int r = 0; r < AFFINE; r++) {
+        pas /= 2;
+        for (double v : {u - pas, u + pas}) {
+            double s = essai(ip, sur(l, v), ip_de, count);
+            if (s < best) best = s, u = v;
+        }
+    }
+    return u == u0 ? p0 : sur(l, u);
+}
+
+// The fixed points placed, the others not; their centre, mean distance from
+// it and the index of the observations. Fills ip_de: table index of unknown k.
+void debut_placement(int* ip_de, int count) {
+    int nf = 0;
+    centre = coord{0, 0, 0};
+    for (int i = 0; i < np; i++) {
+        place[i] = tp[i].ninc < 0 && connu(coordpoint(i));
+        ou[i] = coordpoint(i);
+        if (place[i]) {
+            centre.x += ou[i].x;
+            centre.y += ou[i].y;
+            nf++;
+        }
+        if (tp[i].ninc >= 0 && tp[i].ninc < count) ip_de[tp[i].ninc] = i;
+    }
+    if (nf > 0) {
+        centre.x /= nf;
+        centre.y /= nf;
+    }
+    rayon = 0;
+    for (int i = 0; i < np; i++)
+        if (place[i]) rayon += dist(ou[i], centre);
+    rayon = nf > 0 && rayon > 0 ? rayon / nf : 1.0;
+    index_observations();
+}
+
+// Places the points not placed yet, from their provisional places: two loci
+// place a point; when no point has two, one with one locus is guessed on it,
+// by what the guess lets place. The rest stay at their provisional places,
+// apart. Returns how many two loci placed; t[k] is unknown k's place.
+int complete(coord* t, const int* ip_de, int count) {
+    for (int k = 0; k < count; k++) at[ip_de[k]].sale = true;
+    int places = 0;
+    bool devine_deja = false;
+    for (;;) {
+        places += avance(ip_de, count);
+        // What a guess put wrong shows once loops close: the points placed so
+        // far are adjusted together, while little else hangs on them.
+        if (devine_deja) {
+            affine(ip_de, count);
+            par_les_gisements(ip_de, count);
+        }
+        // The point to guess: of those with one locus, the one that lets
+        // the most others be placed (a guess that leads nowhere cannot be
+        // judged by what follows).
+        int seul = -1, plus = -1;
+        lieu l[MAXLIEUX];
+        for (int j = 0, vus = 0; j < count && vus < CANDIDATS; j++) {
+            int ip = ip_de[(j + debut_candidats) % count], gain = 0;
+            if (place[ip] || at[ip].m != 1) continue;
+            vus++;
+            lieux(ip, l);
+            if (!std::isfinite(essai(ip, projete(l[0], ou[ip]), ip_de, count, &gain))) gain = 0;
+            if (gain > plus) plus = gain, seul = ip;
+        }
+        if (seul < 0) break;
+        lieux(seul, l);
+        met(seul, plus > 0 ? devine(seul, l[0], rayon, ip_de, count) : projete(l[0], ou[seul]));
+        devine_deja = true;
+    }
+    for (int k = 0; k < count; k++) {
+        int ip = ip_de[k];
+        if (place[ip]) continue;
+        while (!libre(ou[ip])) ou[ip].x += 1e-3 * rayon;
+        place[ip] = true;
+    }
+    for (int k = 0; k < count; k++) {
+        coord c = ou[ip_de[k]];
+        t[k] = coord{c.x, c.y, 0};
+    }
+    return places;
+}
+
+}  // namespace
+
+int placement(coord* t, int count, int variante) {
+    static int ip_de[MAXPOINTS];
+    debut_candidats = count > 0 ? (int)((long)variante * count / VARIANTES) % count : 0;
+    debut_placement(ip_de, count);
+    // Provisional places for all: a spiral around the centre, half the mean
+    // distance out at most, then where the bearings put them.
+    for (int k = 0; k < count; k++) {
+        double a = 2.399963 * k, r = 0.5 * rayon * sqrt((k + 0.5) / count);
+        ou[ip_de[k]] = coord{centre.x + r * sin(a), centre.y + r * cos(a), 0};
+    }
+    par_les_gisements(ip_de, count);
+    return complete(t, ip_de, count);
+}
+
+int replacement(coord* t, int count, double seuil, const bool* force) {
+    static int ip_de[MAXPOINTS];
+    debut_placement(ip_de, count);
+    for (int k = 0; k < count; k++) {
+        place[ip_de[k]] = true;
+        ou[ip_de[k]] = t[k];
+    }
+    int faux = 0;
+    static bool mauvais[MAXPOINTS];
+    for (int k = 0; k < count; k++) {
+        int ip = ip_de[k], m = debut[ip + 1] - debut[ip];
+        mauvais[k] = (force && force[k]) || (m > 0 && accord(ip, ou[ip]) > seuil * m);
+        faux += mauvais[k];
+    }
+    if (faux == 0) return 0;
+    for (int k = 0; k < count; k++)
+        if (mauvais[k]) place[ip_de[k]] = false;
+    complete(t, ip_de, count);
+    return faux;
+}

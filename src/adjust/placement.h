@@ -1,0 +1,23 @@
+// Starting positions for a whole-network adjustment, found from the
+// observations themselves: each unknown point is placed in turn from points
+// already placed, as far as the observations allow; the rest are spread around
+// the centre of the fixed points.
+#pragma once
+
+#include "survey/tables.h"
+
+constexpr int VARIANTES = 8;  // ways of guessing, for placement's variante
+
+// Fills t[0 .. count-1] with a starting position for each point whose ninc is
+// 0 .. count-1; the points with a negative ninc and a known position are fixed.
+// No two positions of t and the fixed points are the same. Returns how many
+// points two loci placed (the others are guessed or spread). The variante
+// (0 .. VARIANTES-1) changes which points are guessed first; replacement
+// guesses as the last placement did.
+int placement(coord* t, int count, int variante = 0);
+
+// Places again, as placement does, the points of t that fit their own
+// observations badly (a mean term above seuil, in squared sigmas) and those
+// that force flags (when given), the others held where t has them. Returns
+// how many it placed again.
+int replacement(coord* t, int count, double seuil, const bool* force);

@@ -1,0 +1,287 @@
+#!/usr/bin/env python3
+"""AJUSTER run by the program and checked against the independent Gauss-Newton
+of tests/outils/ajuster_ref.py, iterated from the true positions.
+
+Usage: ajustement.py EXECUTABLE TEST, TEST one of:
+  mixte           hand-made networks mixing the kinds, sigmas, COEF, an
+                  observation between fixed points, one between coincident
+                  points, one of factor 0: the same digits as the reference
+  simules         seeded noisy networks of several sizes, some with a blunder:
+                  every network the observations determine reaches the
+                  optimum; the others are refused
+  apres_resoudre  small networks solved by RESOUDRE, then AJUSTER: the optimum
+                  even where the search stopped in a wrong minimum
+  journal         the journal of a session with AJUSTER replays to the same table
+Exits 77 (skipped) without numpy.
+"""
+import math
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "outils"))
+try:
+    import numpy  # noqa: F401
+except ImportError:
+    print("skipped: no numpy (python3-numpy)")
+    sys.exit(77)
+import ajuster_ref as ref  # noqa: E402
+
+BANNIERE = "# Logiciel de calculs topographiques\n# Tapez aide pour avoir de l'aide\n\n"
+
+
+def lance(exe, lignes, cwd=None):
+    texte = "".join(l + "\n" for l in lignes + ["TERMINER"])
+    p = subprocess.run([exe], input=texte.encode(), capture_output=True, cwd=cwd,
+                       env=dict(os.environ, DISPLAY=""), timeout=120)
+    sortie = p.stdout.decode()
+    if p.returncode != 0 or not sortie.startswith(BANNIERE):
+        raise SystemExit("FAIL: status %d\n%s" % (p.returncode, sortie))
+    return sortie[len(BANNIERE):].splitlines()
+
+
+def echec(message, *details):
+    raise SystemExit("FAIL: " + message + "".join("\n" + str(d) for d in details))
+
+
+def coordonnees(lignes):
+    """{name: [x, y]} of the X/Y lines."""
+    xy = {}
+    for l in lignes:
+        m = re.match(r"^([XY])\((\S+)\)=(\S+)$", l)
+        if m:
+            xy.setdefault(m.group(2), [None, None])[m.group(1) == "Y"] = float(m.group(3))
+    return xy
+
+
+def apres(lignes, debut):
+    """The lines from the first that starts with debut."""
+    for k, l in enumerate(lignes):
+        if l.startswith(debut):
+            return lignes[k:]
+    return []
+
+
+def pm200(a):
+    return ref.pm200(a)
+
+
+def reseau(rnd, ninc, nobs, nconnus=6, faute=False):
+    """Known points on a ring, unknown points inside, observations between
+    near neighbours with their sigmas' noise; the true positions as comments."""
+    X0, Y0, R = 2000.0, 5000.0, 600.0
+    connus, inconnus = [], []
+    for i in range(nconnus):
+        a = 2 * math.pi * (i + 0.4 * rnd.random()) / nconnus
+        d = R * (1 + 0.15 * rnd.random())
+        connus.append(("K%d" % i, round(X0 + d * math.sin(a), 3), round(Y0 + d * math.cos(a), 3)))
+    for i in range(ninc):
+        a, d = 2 * math.pi * rnd.random(), 0.8 * R * math.sqrt(rnd.random())
+        inconnus.append(("P%d" % i, X0 + d * math.sin(a), Y0 + d * math.cos(a)))
+    tous = connus + inconnus
+    lignes = []
+    for n, x, y in connus:
+        lignes += ["X(%s)=%.3f" % (n, x), "Y(%s)=%.3f" % (n, y)]
+    fautive = rnd.randrange(nobs) if faute else -1
+    for k in range(nobs):
+        p = inconnus[k % ninc] if k < 3 * ninc else rnd.choice(inconnus)
+        voisins = sorted((q for q in tous if q is not p),
+                         key=lambda q: (q[1] - p[1]) ** 2 + (q[2] - p[2]) ** 2)[:5]
+        a, b = rnd.sample(voisins, 2)
+        genre = rnd.randrange(3)
+        propre = rnd.random() < 0.5  # else the default of the settings
+        P, A, B = (p[1], p[2]), (a[1], a[2]), (b[1], b[2])
+        if genre == 0:
+            s = 0.003 if propre else ref.dist(P, A) * 0.00002 + 0.002
+            v = ref.dist(P, A) + s * rnd.gauss(0, 1) + (25 * s if k == fautive else 0)
+            lignes.append("D(%s,%s)=%.5f%s" % (p[0], a[0], v, "~0.003" if propre else ""))
+        elif genre == 1:
+            s = 0.0015 if propre else 0.003
+            v = ref.angleg(P, B) - ref.angleg(P, A) + s * rnd.gauss(0, 1)
+            lignes.append("ANGLE(%s,%s,%s)=%.5f%s" % (a[0], p[0], b[0], v % 400,
+                                                       "~0.0015" if propre else ""))
+        else:
+            s = 0.002 if propre else 0.003
+            v = ref.angleg(P, A) + s * rnd.gauss(0, 1)
+            lignes.append("G(%s,%s)=%.5f%s" % (p[0], a[0], v, "~0.002" if propre else ""))
+    for n, x, y in inconnus:
+        lignes.append("# %s %.6f %.6f" % (n, x, y))
+    return lignes
+
+
+def attendu(lignes):
+    r = ref.Reseau()
+    r.lit(lignes)
+    return r
+
+
+def compare(r, sortie, exact, quoi):
+    """AJUSTER's lines against the reference optimum: the same objective and
+    coordinates, to the printed digits when exact, else within 1e-6 m (a value
+    on a rounding boundary). Returns 1 when every digit is the same."""
+    pos, obj = r.optimum()
+    fin = apres(sortie, "# Ajustement: ")
+    # Far beyond the redundancy, the objective is said to be suspect first.
+    surabondance = r.surabondance(pos)
+    doute = "# Ajustement: objectif %f pour une surabondance de %d: minimum local ou faute " \
+            "probable" % (obj, surabondance)
+    if obj > 1000 * max(surabondance, 1):
+        if fin[:1] != [doute]:
+            echec("%s: no line saying that the objective is suspect" % quoi, doute, *sortie)
+        fin = fin[1:]
+    m = re.match(r"^# Ajustement: \d+ iterations, objectif (\S+)$", fin[0] if fin else "")
+    if not m:
+        echec("%s: no objective line" % quoi, *sortie)
+    xy = coordonnees(fin)
+    noms = [r.noms[i] for i in r.inconnus()]
+    if list(xy) != noms:
+        echec("%s: points %s, expected %s" % (quoi, list(xy), noms))
+    attendues = ["X(%s)=%f" % (r.noms[i], pos[i][0]) for i in r.inconnus()]
+    attendues += ["Y(%s)=%f" % (r.noms[i], pos[i][1]) for i in r.inconnus()]
+    vues = [l for l in fin if l.startswith(("X(", "Y("))]
+    meme = sorted(vues) == sorted(attendues) and m.group(1) == "%f" % obj
+    if exact and not meme:
+        echec("%s: digits differ from the reference" % quoi, "objectif %f" % obj,
+              *sorted(set(attendues) ^ set(vues)))
+    ecart = max(max(abs(xy[r.noms[i]][0] - pos[i][0]), abs(xy[r.noms[i]][1] - pos[i][1]))
+                for i in r.inconnus())
+    if ecart > 1.0001e-6 or abs(float(m.group(1)) - obj) > 1e-6 * max(1, obj):
+        echec("%s: %g m from the optimum, objective %s against %f" % (quoi, ecart, m.group(1), obj))
+    return 1 if meme else 0
+
+
+def observe(connus, vrais, specs):
+    """Command lines of a network whose observations are computed from the
+    true positions, each off by the given number of its sigmas."""
+    pos = dict(connus, **vrais)
+    lignes = []
+    for n, (x, y) in connus.items():
+        lignes += ["X(%s)=%s" % (n, x), "Y(%s)=%s" % (n, y)]
+    for spec in specs:
+        if "=" in spec:  # a setting
+            lignes.append(spec)
+            continue
+        genre, noms, k, sigma = spec.split()
+        pts = [pos[q] for q in noms.split(",")]
+        s = float(sigma)
+        if genre == "D":
+            v = ref.dist(pts[0], pts[1])
+        elif genre == "G":
+            v = ref.angleg(pts[0], pts[1])
+        else:  # ANGLE(A,B,C): at B from A to C
+            v = (ref.angleg(pts[1], pts[2]) - ref.angleg(pts[1], pts[0])) % 400
+        nom = "ANGLE" if genre == "A" else genre
+        lignes.append("%s(%s)=%.5f~%s" % (nom, noms, v + float(k) * s, sigma))
+    for n, (x, y) in vrais.items():
+        lignes.append("# %s %s %s" % (n, x, y))
+    return lignes
+
+
+MIXTES = [
+    # Distances, angles and bearings, own sigmas and a default one (~0), a
+    # COEF, SIGMAD changed, an observation between fixed points.
+    observe({"A": (1000, 1000), "B": (1400, 1020), "C": (1150, 1380)},
+            {"P": (1200.0, 1100.0), "Q": (1250.0, 1250.0)},
+            ["SIGMAD=0.003", "D A,P 1.2 0.002", "D B,P -0.7 0", "A A,P,B 0.4 0.001",
+             "G P,C -1.1 0.003", "COEF=2", "A C,A,P 0.8 0.003", "D P,Q 0.3 0.004", "COEF=1",
+             "G Q,B 1.5 0.002", "A P,Q,C -0.6 0", "D C,Q 0.9 0.003", "D A,B 1.3 0.003"]),
+    # A resection, a point by two bearings and a distance, a coincident pair K
+    # and K2 (their bearing stays out of the model), an observation of factor 0.
+    observe({"K": (0, 0), "L": (500, 0), "M": (250, 450), "K2": (0, 0)},
+            {"R": (260.0, 150.0), "S": (250.0, 230.0)},
+            ["G K,K2 0 0.003", "A K,R,L 0.5 0.002", "A L,R,M -1.2 0.002", "A M,R,K 0.7 0",
+             "G K,S 0.9 0.002", "G L,S -0.4 0.002", "D R,S 1.1 0.005", "COEF=0",
+             "D K,S 300 0.003", "COEF=1"]),
+]
+
+
+# The worked example of the manual, started from the places it was drawn from.
+EXEMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples",
+                       "AJUSTEMENT.TXT")
+EXEMPLE_VRAI = ["# P 1150 2180", "# Q 1290 2230", "# R 1040 2260"]
+
+
+def mixte(exe):
+    exemple = [l for l in open(EXEMPLE).read().splitlines()
+               if l not in ("AJUSTER", "RESIDUS", "PRECISION")]
+    # The example again with a distance off by a metre: the optimum all the
+    # same, and the objective said to be suspect.
+    faute = [l.replace("D(R,P)=136.013", "D(R,P)=137.013") for l in exemple]
+    for k, lignes in enumerate(MIXTES + [exemple + EXEMPLE_VRAI, faute + EXEMPLE_VRAI]):
+        compare(attendu(lignes), lance(exe, lignes + ["AJUSTER"]), True, "network %d" % k)
+
+
+TAILLES = [(3, 16), (5, 30), (8, 48), (12, 70), (20, 110), (30, 160)]
+
+
+def simules(exe):
+    determines = atteints = exacts = refuses = 0
+    manques = []
+    for t, (ninc, nobs) in enumerate(TAILLES):
+        for graine in range(35):
+            rnd = random.Random(1000 * t + graine)
+            lignes = reseau(rnd, ninc, nobs, faute=graine % 5 == 0)
+            r = attendu(lignes)
+            sortie = lance(exe, lignes + ["AJUSTER"])
+            quoi = "%d points, %d observations, seed %d" % (ninc, nobs, 1000 * t + graine)
+            if r.determine():
+                determines += 1
+                try:
+                    exacts += compare(r, sortie, False, quoi)
+                    atteints += 1
+                except SystemExit as e:
+                    manques.append(str(e).splitlines()[0])
+            else:
+                if not any(l.startswith("# Ajustement impossible") for l in sortie):
+                    echec("%s: not determined, yet not refused" % quoi, *sortie)
+                refuses += 1
+    print("%d networks: %d determined, %d at the optimum (%d to every digit); %d not "
+          "determined, refused" % (determines + refuses, determines, atteints, exacts, refuses))
+    if manques:
+        echec("%d determined networks missed the optimum" % len(manques), *manques)
+    if determines < 200:
+        echec("only %d determined networks" % determines)
+
+
+def apres_resoudre(exe):
+    faux = 0
+    for graine in range(100):
+        rnd = random.Random(50000 + graine)
+        lignes = reseau(rnd, 4, 30, nconnus=5)
+        r = attendu(lignes)
+        if not r.determine():
+            continue
+        pos, _ = r.optimum()
+        sortie = lance(exe, lignes + ["RESOUDRE", "AJUSTER"])
+        resolu = coordonnees(apres(sortie, "# 4 points inconnus")[:9])
+        ecart = max(math.hypot(resolu[r.noms[i]][0] - pos[i][0], resolu[r.noms[i]][1] - pos[i][1])
+                    for i in r.inconnus())
+        faux += ecart > 0.01
+        compare(r, sortie, False, "seed %d" % (50000 + graine))
+    print("RESOUDRE stopped more than 1 cm from the optimum in %d of 100 networks; AJUSTER "
+          "after it reached the optimum in every one" % faux)
+    if faux == 0:
+        echec("no network where RESOUDRE stopped wrong: the test shows nothing")
+
+
+def journal(exe):
+    lignes = reseau(random.Random(7), 8, 50)
+    with tempfile.TemporaryDirectory() as d:
+        premiere = lance(exe, ["ECRIRE(J.TXT)"] + lignes + ["AJUSTER", "ECRIRE()", "POINTS"], d)
+        seconde = lance(exe, ["LIRE(J.TXT)", "ECRIRE()", "POINTS"], d)
+        texte = open(os.path.join(d, "J.TXT")).read()
+    table = apres(premiere, "X(K0)=")
+    if not table or apres(seconde, "X(K0)=")[-len(table):] != table:
+        echec("the replayed table differs", *premiere, "--", *seconde)
+    if not re.search(r"^AJUSTER\n# Ajustement: \d+ iterations, objectif \S+\nX\(P0\)=", texte, re.M):
+        echec("the journal lacks AJUSTER's results", texte)
+
+
+TESTS = {f.__name__: f for f in (mixte, simules, apres_resoudre, journal)}
+
+if __name__ == "__main__":
+    TESTS[sys.argv[2]](os.path.abspath(sys.argv[1]))
+    print("ok: %s" % sys.argv[2])

@@ -1,0 +1,128 @@
+// Starting positions from the observations: on exact observations each way of
+// placing a point gives its true position; the points that cannot be placed
+// are spread, never two at one place.
+#include "adjust/placement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "commands/settings.h"
+#include "survey/geometrie.h"
+
+namespace {
+
+struct vrai {
+    const char* nom;
+    double x, y;
+};
+
+// Known A (0, 0), B (100, 0), C (0, 100), D (120, 90); the unknown points of
+// the case at their true places, numbered in table order.
+struct Placement : ::testing::Test {
+    std::vector<coord> verite;
+    void SetUp() override {
+        reset_tables();
+        reset_settings();
+        const vrai connus[] = {{"A", 0, 0}, {"B", 100, 0}, {"C", 0, 100}, {"D", 120, 90}};
+        for (const vrai& k : connus) {
+            int i = numpoint(k.nom);
+            tp[i].x = k.x, tp[i].y = k.y, tp[i].z = 0;
+        }
+    }
+    int inconnu(const char* nom, double x, double y) {
+        int i = numpoint(nom);
+        tp[i].ninc = (int)verite.size();
+        verite.push_back(coord{x, y, 0});
+        return i;
+    }
+    coord ici(int i) { return tp[i].ninc >= 0 ? verite[tp[i].ninc] : coordpoint(i); }
+    int p(const char* nom) { return cherchepoint(nom); }
+    // Exact observations computed from the true positions.
+    void d(int a, int b) { td[nd++] = donnee{'D', a, b, 0, dist(ici(a), ici(b)), 1, 0}; }
+    void g(int a, int b) { td[nd++] = donnee{'G', a, b, 0, angleg(ici(a), ici(b)), 1, 0}; }
+    void angle(int s, int a, int b) {
+        td[nd++] = donnee{'A', s, a, b, angle3g(ici(s), ici(a), ici(b)), 1, 0};
+    }
+    void sur_place(int places) {
+        static coord t[MAXPOINTS];
+        EXPECT_EQ(placement(t, (int)verite.size()), places);
+        for (size_t k = 0; k < verite.size(); k++) {
+            SCOPED_TRACE(k);
+            // An angle taken across the half turn carries the short circle
+            // constant: 5e-8 rad, some microns here.
+            EXPECT_NEAR(t[k].x, verite[k].x, 1e-4);
+            EXPECT_NEAR(t[k].y, verite[k].y, 1e-4);
+        }
+    }
+};
+
+// Two distances meet twice: the bearing from C tells the branch, on either side.
+TEST_F(Placement, TwoDistancesTheBranchTheOtherObservationsFit) {
+    int q = inconnu("Q", 30, 40), r = inconnu("R", 30, -40);
+    for (int u : {q, r}) {
+        d(p("A"), u);
+        d(u, p("B"));
+        g(p("C"), u);
+    }
+    sur_place(2);
+}
+
+TEST_F(Placement, EachPairOfLoci) {
+    struct cas {
+        const char* quoi;
+        void (*obs)(Placement&, int);
+    };
+    const cas tous[] = {
+        {"distance and bearing", [](Placement& f, int u) { f.d(u, f.p("A")), f.g(f.p("A"), u); }},
+        {"two bearings, either way",
+         [](Placement& f, int u) { f.g(u, f.p("A")), f.g(f.p("B"), u); }},
+        {"angle at a placed vertex and a distance",
+         [](Placement& f, int u) { f.angle(f.p("A"), f.p("B"), u), f.d(f.p("B"), u); }},
+        {"angles at two placed vertices",
+         [](Placement& f, int u) {
+             f.angle(f.p("A"), u, f.p("C")), f.angle(f.p("B"), f.p("A"), u);
+         }},
+        {"resection: angles at the new point",
+         [](Placement& f, int u) {
+             f.angle(u, f.p("A"), f.p("B")), f.angle(u, f.p("B"), f.p("D")),
+                 f.angle(u, f.p("D"), f.p("C"));
+         }},
+    };
+    for (const cas& c : tous) {
+        SCOPED_TRACE(c.quoi);
+        SetUp();
+        verite.clear();
+        int u = inconnu("P", 37, 61);
+        c.obs(*this, u);
+        sur_place(1);
+    }
+}
+
+// P from the known points, then Q from P and a known point, then R from both.
+TEST_F(Placement, PointsPlacedFromPointsPlacedBefore) {
+    int r = inconnu("R", 210, 160), q = inconnu("Q", 180, 40), pp = inconnu("P", 60, 50);
+    d(p("A"), pp), d(p("B"), pp), d(p("C"), pp);
+    d(pp, q), g(q, p("B"));
+    angle(q, pp, r), d(r, p("D")), g(r, q);
+    sur_place(3);
+}
+
+// Nothing ties them to the known points: spread, apart from each other and
+// from the known points, around the centre (55, 47.5).
+TEST_F(Placement, TheRestSpreadApart) {
+    int u = inconnu("U", 10, 10), v = inconnu("V", 20, 20);
+    inconnu("W", 30, 30);
+    d(u, v);
+    static coord t[MAXPOINTS];
+    EXPECT_EQ(placement(t, 3), 0);
+    for (int k = 0; k < 3; k++) {
+        EXPECT_TRUE(std::isfinite(t[k].x) && std::isfinite(t[k].y));
+        for (int j = 0; j < k; j++) EXPECT_FALSE(confondus(t[j], t[k]));
+        for (int i = 0; i < 4; i++) EXPECT_FALSE(confondus(coordpoint(i), t[k]));
+        EXPECT_LT(hypot(t[k].x - 55, t[k].y - 47.5), 40);
+    }
+}
+
+}  // namespace
