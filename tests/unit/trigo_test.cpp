@@ -44,8 +44,9 @@ TEST(Trigo, CommeLaLibmDuSysteme) {
 
 // Inputs where glibc 2.36's variants differ. Expected bits: Debian 12's libm, its FMA
 // variant as chosen on an FMA processor, its SSE2 one under
-// GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4,-AVX; mpmath's correctly rounded value
-// is one or the other, so neither variant is correctly rounded everywhere.
+// GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4,-AVX (tests/outils/trigo_variantes.py);
+// mpmath's correctly rounded value is one or the other, so neither variant is correctly
+// rounded everywhere and no correctly rounded library would give glibc's bits.
 TEST(Trigo, VariantesDeGlibc) {
     struct {
         fonction f;
