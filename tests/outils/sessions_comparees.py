@@ -84,13 +84,17 @@ def main():
         rng = random.Random(graine * 1000003 + i)
         nom, stdin, files = cas[i % len(cas)]
         s = deplace(stdin, rng)
-        return nom, i, lance(a, s, files) == lance(b, s, files)
+        ra, rb = lance(a, s, files), lance(b, s, files)
+        quoi = ["sortie"] if ra[0] != rb[0] else []
+        quoi += ["statut %d/%d" % (ra[1], rb[1])] if ra[1] != rb[1] else []
+        quoi += ["fichier " + f for f in sorted(set(ra[2]) | set(rb[2])) if ra[2].get(f) != rb[2].get(f)]
+        return nom, i, quoi
 
     with ThreadPoolExecutor(max_workers=int(os.environ.get("JOBS", "6"))) as ex:
         res = list(ex.map(une, range(n)))
-    autres = [(nom, i) for nom, i, pareil in res if not pareil]
-    for nom, i in autres:
-        print("differente: %s, session %d (graine %d)" % (nom, i, graine))
+    autres = [(nom, i, quoi) for nom, i, quoi in res if quoi]
+    for nom, i, quoi in autres:
+        print("differente: %s, session %d (graine %d): %s" % (nom, i, graine, ", ".join(quoi)))
     print("%d sessions sur %d identiques (%d cas)" % (n - len(autres), n, len(cas)))
     sys.exit(1 if autres else 0)
 
