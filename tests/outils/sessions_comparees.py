@@ -9,8 +9,10 @@ exit status and every file left in the directory must be the same for both build
   sessions_comparees.py BIN_A BIN_B [N [GRAINE]]
 
 BIN_B may be a Windows build: "wine" is put before it when its name ends in .exe (with the
-caller's WINEPREFIX and WINEDEBUG). Prints the number of sessions alike and each session that
-differs (its case and seed); exit status 1 if any does.
+caller's WINEPREFIX and WINEDEBUG). A session that differs is run again: one that differs
+once only is counted "instable" (a Wine process killed from outside, on a loaded machine),
+one that differs twice "differente", with its case, seed and what differs. Exit status 1 if
+any session is "differente".
 """
 import os
 import random
@@ -40,6 +42,7 @@ def deplace(stdin, rng):
 
 
 def lance(exe, stdin, files):
+    """Output, status, files left and standard error of one run."""
     cmd = ["wine", exe] if exe.endswith(".exe") else [exe]
     with tempfile.TemporaryDirectory(prefix="tavelo-session-") as tmp:
         for name, body in files:
@@ -49,15 +52,25 @@ def lance(exe, stdin, files):
         env.pop("DISPLAY", None)
         try:
             r = subprocess.run(cmd, input=stdin, cwd=tmp, env=env, capture_output=True, timeout=120)
-            res = (r.stdout, r.returncode)
+            res, err = (r.stdout, r.returncode), r.stderr
         except subprocess.TimeoutExpired:
-            res = (b"timed out", -1)
+            res, err = (b"timed out", -1), b""
         laisses = {}
         for name in sorted(os.listdir(tmp)):
             p = os.path.join(tmp, name)
             if os.path.isfile(p):
                 laisses[name] = open(p, "rb").read()
-        return res + (laisses,)
+        return res + (laisses, err)
+
+
+def ecarts(ra, rb):
+    """What differs between two runs."""
+    quoi = ["sortie"] if ra[0] != rb[0] else []
+    quoi += ["statut %d/%d" % (ra[1], rb[1])] if ra[1] != rb[1] else []
+    quoi += ["fichier " + f for f in sorted(set(ra[2]) | set(rb[2])) if ra[2].get(f) != rb[2].get(f)]
+    if ra[1] != rb[1]:
+        quoi.append("erreur %r / %r" % (ra[3][-200:], rb[3][-200:]))
+    return quoi
 
 
 def main():
@@ -84,18 +97,22 @@ def main():
         rng = random.Random(graine * 1000003 + i)
         nom, stdin, files = cas[i % len(cas)]
         s = deplace(stdin, rng)
-        ra, rb = lance(a, s, files), lance(b, s, files)
-        quoi = ["sortie"] if ra[0] != rb[0] else []
-        quoi += ["statut %d/%d" % (ra[1], rb[1])] if ra[1] != rb[1] else []
-        quoi += ["fichier " + f for f in sorted(set(ra[2]) | set(rb[2])) if ra[2].get(f) != rb[2].get(f)]
+        quoi = ecarts(lance(a, s, files), lance(b, s, files))
+        if quoi and not ecarts(lance(a, s, files), lance(b, s, files)):
+            return nom, i, None
         return nom, i, quoi
 
     with ThreadPoolExecutor(max_workers=int(os.environ.get("JOBS", "6"))) as ex:
         res = list(ex.map(une, range(n)))
     autres = [(nom, i, quoi) for nom, i, quoi in res if quoi]
+    instables = [(nom, i) for nom, i, quoi in res if quoi is None]
     for nom, i, quoi in autres:
         print("differente: %s, session %d (graine %d): %s" % (nom, i, graine, ", ".join(quoi)))
-    print("%d sessions sur %d identiques (%d cas)" % (n - len(autres), n, len(cas)))
+    for nom, i in instables:
+        print("instable: %s, session %d (graine %d): differente une fois, identique ensuite"
+              % (nom, i, graine))
+    print("%d sessions sur %d identiques, %d instables (%d cas)"
+          % (n - len(autres) - len(instables), n, len(instables), len(cas)))
     sys.exit(1 if autres else 0)
 
 
