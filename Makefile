@@ -6,8 +6,10 @@ SANITIZE = -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recove
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+WIN_BUILD ?= build-win
 
-.PHONY: all run test test-release test-sanitize test-fuzz deps build install bench clean
+.PHONY: all run test test-release test-sanitize test-fuzz test-windows deps deps-windows build \
+	windows install bench clean
 
 all: build
 
@@ -18,13 +20,19 @@ build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	@./$(BUILD)/tavelo
+# Once tavelo is built, a run shows nothing but its own output: the program is
+# brought up to date quietly, the build's lines shown only when it fails.
+run:
+	@if [ -x $(BUILD)/tavelo ]; then \
+	  cmake --build $(BUILD) -j $(JOBS) --target tavelo >$(BUILD)/run-build.log 2>&1 || \
+	    { cat $(BUILD)/run-build.log; exit 1; }; \
+	else $(MAKE) --no-print-directory build; fi
+	@$(BUILD)/tavelo
 
-test: test-release test-sanitize test-fuzz
+test: test-release test-windows test-sanitize test-fuzz
 
 test-release: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE windows
 
 # The whole suite again on both executables built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, when the compiler has them.
@@ -47,6 +55,25 @@ test-fuzz: deps
 	  sh fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS); \
 	else echo "tavelo: no clang with libFuzzer (clang, libclang-rt-14-dev): fuzzing skipped"; fi
 
+# Windows: both programs cross-built with MinGW-w64, statically linked, then
+# packaged in dist/ (a zip and an installer).
+deps-windows:
+	@sh tools/deps.sh windows
+
+windows: deps-windows
+	@if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then \
+	  cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	    -DCMAKE_BUILD_TYPE=Release -DTAVELO_TESTS=OFF >/dev/null && \
+	  cmake --build $(WIN_BUILD) -j $(JOBS) && \
+	  sh tools/windows/paquet.sh $(WIN_BUILD); \
+	else echo "tavelo: no MinGW-w64 (g++-mingw-w64-x86-64-posix): no Windows build"; fi
+
+# The Windows programs under Wine: every transcript case, the window, Ctrl-C,
+# the package; skipped, and said so, without the cross compiler or Wine.
+test-windows: build windows
+	@cmake -S . -B $(BUILD) -DTAVELO_WINDOWS_BUILD=$(abspath $(WIN_BUILD)) >/dev/null
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L windows
+
 # Benchmarks on the Release build; BENCH_ARGS goes to the program (--tout adds
 # the 200-point network, --benchmark_filter=REGEX picks benchmarks).
 bench: build
@@ -59,4 +86,4 @@ install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) dist

@@ -25,23 +25,6 @@
 
 namespace {
 
-// Standard output goes to /dev/null while the program under test prints.
-struct muet {
-    int garde;
-    muet() {
-        fflush(stdout);
-        garde = dup(1);
-        int f = open("/dev/null", O_WRONLY);
-        dup2(f, 1);
-        close(f);
-    }
-    ~muet() {
-        fflush(stdout);
-        dup2(garde, 1);
-        close(garde);
-    }
-};
-
 void remise() {
     reset_tables();
     reset_settings();

@@ -4,6 +4,7 @@
 // with small noise. The same options and seed give the same text everywhere.
 #pragma once
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -147,6 +148,23 @@ inline std::string reseau(const options_reseau& o) {
     }
     return s;
 }
+
+// Standard output goes to /dev/null while the program under test prints.
+struct muet {
+    int garde;
+    muet() {
+        fflush(stdout);
+        garde = dup(1);
+        int f = open("/dev/null", O_WRONLY);
+        dup2(f, 1);
+        close(f);
+    }
+    ~muet() {
+        fflush(stdout);
+        dup2(garde, 1);
+        close(garde);
+    }
+};
 
 // Runs command lines through the input loop, as LIRE would, and returns the
 // loop's status. TERMINER is added, so the console is never read.

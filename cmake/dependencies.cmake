@@ -1,5 +1,44 @@
 # Optional libraries: the program builds without each of them and says so once.
 find_package(Threads REQUIRED)
+# Linear algebra and probability laws for the precision of an adjustment:
+# header-only, so that every target we build, Windows included, has them.
+if(WIN32)
+  # The cross build sees Debian's Eigen and Boost headers through a folder
+  # that holds only them, never the host's whole /usr/include.
+  find_path(TAVELO_EIGEN Eigen/Core PATHS /usr/include/eigen3 NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  find_path(TAVELO_BOOST boost/math/distributions/chi_squared.hpp PATHS /usr/include
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT TAVELO_EIGEN OR NOT TAVELO_BOOST)
+    message(FATAL_ERROR "tavelo: the Windows build needs libeigen3-dev and libboost-math-dev")
+  endif()
+  set(ENTETES ${CMAKE_BINARY_DIR}/entetes)
+  file(MAKE_DIRECTORY ${ENTETES})
+  file(CREATE_LINK ${TAVELO_EIGEN}/Eigen ${ENTETES}/Eigen SYMBOLIC)
+  file(CREATE_LINK ${TAVELO_BOOST}/boost ${ENTETES}/boost SYMBOLIC)
+  add_library(Eigen3::Eigen INTERFACE IMPORTED)
+  set_target_properties(Eigen3::Eigen PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${ENTETES})
+  add_library(Boost::headers INTERFACE IMPORTED)
+  set_target_properties(Boost::headers PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${ENTETES})
+else()
+  find_package(Eigen3 3.3 REQUIRED NO_MODULE)
+  find_package(Boost 1.71 REQUIRED)
+endif()
+
+if(WIN32)
+  # Windows: the window, the picture and the console are the system's own
+  # (Win32, GDI, WIC); the programs are linked statically, so that nothing but
+  # the .exe is needed. Numbers go through mingw-w64's own stdio, which prints
+  # and reads them as the C library of every other system does.
+  message(STATUS "tavelo: Windows build: window with Win32, picture with GDI, PNG with WIC")
+  function(tavelo_link_dependencies target)
+    target_compile_definitions(${target} PUBLIC __USE_MINGW_ANSI_STDIO=1 WIN32_LEAN_AND_MEAN
+                                                NOMINMAX _WIN32_WINNT=0x0601)
+    target_link_libraries(${target} PUBLIC Threads::Threads Eigen3::Eigen Boost::headers
+                                           windowscodecs ole32 uuid gdi32 user32)
+    target_link_options(${target} INTERFACE -static)
+  endfunction()
+  return()
+endif()
 find_package(X11)
 find_package(PkgConfig)
 option(TAVELO_LIBEDIT "Line editing, history and completion with libedit at a terminal" ON)
@@ -41,7 +80,7 @@ else()
 endif()
 
 function(tavelo_link_dependencies target)
-  target_link_libraries(${target} PUBLIC Threads::Threads)
+  target_link_libraries(${target} PUBLIC Threads::Threads Eigen3::Eigen Boost::headers)
   if(X11_FOUND)
     target_compile_definitions(${target} PUBLIC TAVELO_X11=1)
     target_include_directories(${target} PUBLIC ${X11_INCLUDE_DIR})

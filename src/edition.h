@@ -7,3 +7,7 @@
 #endif
 
 constexpr bool ancienne = TAVELO_ANCIEN != 0;
+
+// The limits that differ between the editions.
+constexpr int MAXLIGNE = ancienne ? 300 : 1000;  // line buffer, line end and NUL included
+constexpr int MAXARGS = ancienne ? 40 : 300;

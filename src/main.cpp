@@ -5,8 +5,10 @@
 #include "commands/interp.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
+#include "plateforme/console.h"
 
 int main() {
+    console_prepare();
     echelle = 0.3;
     snprintf(algo, MAXALGO, "%s", "SIMULT");
     printf("# Logiciel de calculs topographiques\n");

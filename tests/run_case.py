@@ -15,6 +15,10 @@ A case file is a sequence of sections, each introduced by a line
   -- absent NAME --          a file that must not exist after the run
   -- env NAME --             an environment variable set for the run
 
+With TAVELO_LANCEUR set (e.g. "wine"), the executable is started through that
+command, and standard error is compared up to each report's reason: a file
+report "NAME: reason" must name the same file, the system's wording aside.
+
 Words: "noeol" drops the section's last line end; "esc" reads \\xHH, \\n, \\r,
 \\t and \\\\ as the bytes they name (for NUL, 0xFF and other raw bytes).
 The run takes place in a fresh temporary directory, without a display.
@@ -22,6 +26,7 @@ The run takes place in a fresh temporary directory, without a display.
 import difflib
 import os
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -76,8 +81,14 @@ def show(label, expected, got):
     sys.stdout.write("\n")
 
 
+def sans_raisons(data):
+    """Standard error with the reason of each "NAME: reason" report left out."""
+    return b"\n".join(l.split(b": ", 1)[0] for l in data.split(b"\n"))
+
+
 def main():
     exe, edition, case = sys.argv[1], sys.argv[2], sys.argv[3]
+    lanceur = shlex.split(os.environ.get("TAVELO_LANCEUR", ""))
     sections = parse(case)
     stdin, stdout, stderr, status = b"", None, None, 0
     files, expects, absents, env = [], [], [], dict(os.environ)
@@ -111,13 +122,15 @@ def main():
             with open(path, "wb") as f:
                 f.write(body)
         try:
-            r = subprocess.run([exe], input=stdin, cwd=tmp, env=env, capture_output=True, timeout=120)
+            r = subprocess.run(lanceur + [exe], input=stdin, cwd=tmp, env=env, capture_output=True, timeout=120)
         except subprocess.TimeoutExpired:
             print("timed out")
             sys.exit(1)
         if stdout is not None and r.stdout != stdout:
             show("stdout", stdout, r.stdout)
             ok = False
+        if lanceur and stderr is not None:
+            stderr, r.stderr = sans_raisons(stderr), sans_raisons(r.stderr)
         if stderr is not None and r.stderr != stderr:
             show("stderr", stderr, r.stderr)
             ok = False

@@ -47,6 +47,8 @@ static double sigma_angle(const donnee& o) {
     return o.sigma != 0 ? o.sigma : sigmaangle;
 }
 
+double sigma_ecart(const donnee& o) { return o.type == 'D' ? sigma_distance(o) : sigma_angle(o); }
+
 int contribution(int i, const coord* t, double* c) {
     const donnee& o = td[i];
     double terme;

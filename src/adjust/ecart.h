@@ -10,6 +10,10 @@ coord position(int i, const coord* t);
 
 double ecart(const coord* t);
 
+// What the misfit divides observation o's residual by: its effective standard
+// deviation (metres for D, grads for A and G; the earlier edition's fixed scales).
+double sigma_ecart(const donnee& o);
+
 // Observation i's share of the misfit, facteur times its term: 1 and *c when
 // it contributes, 0 when it is skipped. ecart adds these in table order.
 int contribution(int i, const coord* t, double* c);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "adjust/resoudre.h"
+#include "plateforme/arret.h"
 
 volatile sig_atomic_t arret_demande = 0;
 static volatile sig_atomic_t en_calcul = 0;  // nesting depth of computations
@@ -16,28 +17,17 @@ static int np_garde = 0;
 static coord estim_garde[MAXPOINTS];  // RESIDUS shows the misfit of the last estimates
 static int npt_garde = 0;
 
-static void sur_sigint(int) {
+int recoit_ctrl_c() {
     if (en_calcul > 0 || en_fichier) {
         arret_demande = 1;
-        return;
+        return 1;
     }
     // At a terminal, a Ctrl-C pressed as a command ends stops nothing and
     // must not lose the session.
-    if (au_terminal) return;
-    // Nothing to stop: the default action, as without the handler.
-    signal(SIGINT, SIG_DFL);
-    raise(SIGINT);
+    return au_terminal ? 1 : 0;
 }
 
-void init_interruption() {
-    struct sigaction sa, avant;
-    if (sigaction(SIGINT, nullptr, &avant) == 0 && avant.sa_handler == SIG_IGN) return;
-    memset(&sa, 0, sizeof sa);
-    sa.sa_handler = sur_sigint;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, nullptr);
-    signal(SIGXFSZ, SIG_IGN);
-}
+void init_interruption() { arret_installe(); }
 
 void debut_calcul() { en_calcul = en_calcul + 1; }
 void fin_calcul() {

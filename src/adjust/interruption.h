@@ -1,4 +1,4 @@
-// Ctrl-C (SIGINT) during a computation: the handler only raises a flag, which
+// Ctrl-C during a computation: the handler only raises a flag, which
 // every algorithm tests where a trial begins; the command that started the
 // computation then puts the points back and the input loop says so.
 #pragma once
@@ -10,10 +10,15 @@
 // Set by SIGINT while a computation runs or a command file is read.
 extern volatile sig_atomic_t arret_demande;
 
-// Installs the handler (SIGINT ignored at start-up stays ignored), and makes
-// a write beyond the file size limit fail with an error instead of killing
-// the process.
+// Installs the platform's handler of Ctrl-C (see plateforme/arret.h).
 void init_interruption();
+
+// What the handler does with a Ctrl-C; safe to call from a signal handler
+// or another thread. 1 when it is taken: it stops the computation or the
+// command file under way (arret_demande), or at a terminal it has nothing
+// to stop and is dropped. 0 when the platform's default action applies (the
+// program ends), as without a handler.
+int recoit_ctrl_c();
 
 // A computation starts or ends (they nest: a query that resolves, CSIP's
 // points one by one). While one runs, SIGINT raises arret_demande; outside

@@ -11,6 +11,8 @@
 #include "commands/settings.h"
 #include "edition.h"
 #include "files/canevas.h"
+#include "files/csv.h"
+#include "files/dxf.h"
 #include "files/obsfile.h"
 #include "graphw/graphw.h"
 #include "survey/align.h"
@@ -95,6 +97,13 @@ static void cmd_ecrireobs(commande& c) {
 static void cmd_ecriredessin(commande& c) {
     if (!fichier_occupe(c.args[0])) ecriredessin(c.args[0]);
 }
+static void cmd_ecriredxf(commande& c) {
+    if (!fichier_occupe(c.args[0])) ecriredxf(c.args[0]);
+}
+static void cmd_lirecsv(commande& c) { lirecsv(c.args[0]); }
+static void cmd_ecrirecsv(commande& c) {
+    if (!fichier_occupe(c.args[0])) ecrirecsv(c.args[0]);
+}
 
 static const branche branches[] = {
     {"X", sans_valeur<cmd_x>, false},
@@ -122,6 +131,9 @@ static const branche branches[] = {
     {"ECRIRECAN", sans_valeur<cmd_ecrirecan>, false},
     {"ECRIREOBS", sans_valeur<cmd_ecrireobs>, false},
     {"ECRIREDESSIN", sans_valeur<cmd_ecriredessin>, false},
+    {"ECRIREDXF", sans_valeur<cmd_ecriredxf>, true},
+    {"LIRECSV", sans_valeur<cmd_lirecsv>, true},
+    {"ECRIRECSV", sans_valeur<cmd_ecrirecsv>, true},
 };
 
 const char* nom_commande(int i) {

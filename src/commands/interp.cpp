@@ -1,20 +1,20 @@
 #include "commands/interp.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "adjust/interruption.h"
+#include "adjust/precision.h"
 #include "adjust/resoudre.h"
 #include "commands/aide.h"
-#include "commands/console.h"
 #include "commands/dispatch.h"
 #include "commands/parser.h"
 #include "commands/rapports.h"
 #include "commands/settings.h"
 #include "edition.h"
 #include "graphw/graphw.h"
+#include "plateforme/console.h"
+#include "plateforme/fichier.h"
 #include "survey/tables.h"
 
 FILE* source = nullptr;
@@ -26,23 +26,13 @@ void reset_interp() {
     lecture_fichier(false);
 }
 
-// Same file as the open stream f (device and inode)?
-static bool meme_fichier(const struct stat& st, FILE* f) {
-    struct stat sf;
-    if (!f || fstat(fileno(f), &sf) != 0) return false;
-    return st.st_dev == sf.st_dev && st.st_ino == sf.st_ino;
-}
-
 int fichier_occupe(const char* fichier) {
-    struct stat st;
-    if (stat(fichier, &st) != 0) return 0;
-    if (meme_fichier(st, out)) {
+    if (meme_fichier(fichier, out)) {
         printf("# %s est le journal en cours: commande refusee\n", fichier);
         return 1;
     }
-    if (meme_fichier(st, source)) {
-        printf("# %s est le fichier de commandes en cours de lecture: commande refusee\n",
-               fichier);
+    if (meme_fichier(fichier, source)) {
+        printf("# %s est le fichier de commandes en cours de lecture: commande refusee\n", fichier);
         return 1;
     }
     return 0;
@@ -51,11 +41,10 @@ int fichier_occupe(const char* fichier) {
 void lire(const char* fichier) {
     if (fichier_occupe(fichier)) return;
     FILE* f = fopen(fichier, "r");
-    struct stat st;
-    if (f && fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {  // opens, but cannot be read
+    if (f && est_dossier(f)) {  // opens, but cannot be read
         fclose(f);
-        f = nullptr;
-        errno = EISDIR;
+        signale_erreur(fichier, EISDIR);
+        return;
     }
     if (!f) {
         perror(fichier);
@@ -67,8 +56,7 @@ void lire(const char* fichier) {
 
 void ecrire(const char* fichier) {
     // The journal named again: it stays open, as reopening it to append would leave it.
-    struct stat st;
-    if (fichier[0] && stat(fichier, &st) == 0 && meme_fichier(st, out)) return;
+    if (fichier[0] && meme_fichier(fichier, out)) return;
     if (fichier[0] && fichier_occupe(fichier)) return;
     if (out) fclose(out);
     out = nullptr;
@@ -87,6 +75,9 @@ static long lire_ligne(FILE* f, char* buf, int cap, bool* trop_long, bool* fin) 
     *trop_long = false;
     *fin = false;
     const char* tape = nullptr;
+    // A program that drives tavelo through pipes sees every result before
+    // tavelo waits for the next line.
+    if (f == stdin) fflush(stdout);
     if (f == stdin && console_editee()) {
         tape = console_lire();
         if (!tape) {
@@ -148,6 +139,7 @@ static const commande_ligne_t lignes[] = {
     {"AIDE", aide, false},
     {"HELP", aide, false},
     {"AUTEUR", auteur, false},
+    {"PRECISION", precision, true},
 };
 
 const char* nom_ligne(int i) {
@@ -157,6 +149,14 @@ const char* nom_ligne(int i) {
         if (i-- == 0) return l.nom;
     }
     return nullptr;
+}
+
+void mots_console() {
+    static const char* mots[MAXMOTS];
+    int n = 0;
+    for (int i = 0; n < MAXMOTS && nom_ligne(i); i++) mots[n++] = nom_ligne(i);
+    for (int i = 0; n < MAXMOTS && nom_commande(i); i++) mots[n++] = nom_commande(i);
+    console_mots(mots, n);
 }
 
 // The whole-line commands of the loop; 1 when the line was one of them.
@@ -174,6 +174,7 @@ static int commande_ligne(const char* l) {
 int interp() {
     static char ligne[MAXLIGNE];
     static commande c;
+    mots_console();
     for (;;) {
         if (apres_interruption()) reset_interp();  // Ctrl-C: back to the console
         lecture_fichier(source != nullptr);

@@ -29,3 +29,8 @@ void reset_interp();
 // The i-th whole-line command of the loop in this edition, TERMINER first,
 // or null past the last one.
 const char* nom_ligne(int i);
+
+// Gives the console the keywords that it completes: the whole-line commands,
+// then the dispatcher's names, at most MAXMOTS of them.
+constexpr int MAXMOTS = 128;
+void mots_console();

@@ -3,8 +3,6 @@
 
 #include "edition.h"
 
-constexpr int MAXLIGNE = ancienne ? 300 : 1000;  // line buffer, line end and NUL included
-constexpr int MAXARGS = ancienne ? 40 : 300;
 constexpr int MAXTEXTE = 29;  // characters of an argument, value or sigma text
 constexpr int MAXNOMCMD = 31;
 

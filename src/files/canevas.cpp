@@ -6,18 +6,21 @@
 #include <cstring>
 
 #include "adjust/resoudre.h"
-#include "files/ecriture.h"
+#include "plateforme/fichier.h"
 #include "survey/tables.h"
 
 double conv(double v) { return v == INCONNU ? -999 : v; }
 double convl(double v) { return v == -999 ? INCONNU : v; }
 
-etat_ligne ligne_fichier(FILE* f, char* buf) {
+etat_ligne ligne_fichier(FILE* f, char* buf, bool sans_fin) {
     int n = 0;
     bool nul = false;
     for (;;) {
         int ch = getc(f);
-        if (ch == EOF) return LIGNE_FIN;  // a last line without its line end is not used
+        if (ch == EOF) {
+            if (n == 0 || !sans_fin) return LIGNE_FIN;
+            break;
+        }
         if (ch == 0) nul = true;
         if (n < MAXLIGNEFICHIER) buf[n] = (char)ch;
         n++;

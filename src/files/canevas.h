@@ -14,11 +14,13 @@ constexpr int MAXLIGNEFICHIER = 299;
 // What ligne_fichier found.
 enum etat_ligne {
     LIGNE_FIN,          // end of the file: nothing read, or a last line without line end
+                        // (unless sans_fin)
     LIGNE_BONNE,        // the line is in the buffer, NUL-terminated
     LIGNE_TROP_LONGUE,  // read whole up to its line end, but it does not fit
     LIGNE_BINAIRE,      // holds a NUL byte
 };
 
 // Reads one whole line of f into buf (MAXLIGNEFICHIER + 1 bytes), however long
-// it is, so that the next read starts on the next line.
-etat_ligne ligne_fichier(FILE* f, char* buf);
+// it is, so that the next read starts on the next line. A last line without
+// its line end is used only when sans_fin is set.
+etat_ligne ligne_fichier(FILE* f, char* buf, bool sans_fin = false);

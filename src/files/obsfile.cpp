@@ -9,7 +9,7 @@
 
 #include "commands/settings.h"
 #include "files/canevas.h"
-#include "files/ecriture.h"
+#include "plateforme/fichier.h"
 #include "survey/saisie.h"
 #include "survey/tables.h"
 

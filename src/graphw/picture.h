@@ -10,9 +10,10 @@ constexpr int HAUTEUR = 375;  // and height
 constexpr uint32_t NOIR = 0x000000;
 constexpr uint32_t BLANC = 0xFFFFFF;
 
-// One pixel 0xXXRRGGBB per position (top byte unused), row by row; guarded
-// by dessin_verrou.
-extern uint32_t dessin[HAUTEUR][LARGEUR];
+// One pixel 0xXXRRGGBB per position (top byte unused), row by row: HAUTEUR
+// rows of LARGEUR pixels, where the renderer keeps them (plateforme/rendu.h).
+// Guarded by dessin_verrou.
+extern uint32_t (*dessin)[LARGEUR];
 extern std::mutex dessin_verrou;
 
 // A rectangle of pixels, x0 <= x < x1 and y0 <= y < y1; empty when x0 >= x1.
@@ -26,9 +27,3 @@ zone prend_changements(uint32_t (*copie)[LARGEUR]);
 
 // The colour of pixel (x, y) of the picture, for tests.
 uint32_t pixel_dessin(int x, int y);
-
-// The window side. fenetre_ouvre starts the window thread and tells whether a
-// window is shown; fenetre_signale wakes it: the picture changed, or (fin) a
-// command ended and the window is to show the picture now.
-bool fenetre_ouvre();
-void fenetre_signale(bool fin);

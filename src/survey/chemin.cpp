@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "commands/dispatch.h"
 #include "commands/settings.h"
 #include "survey/geometrie.h"
 #include "survey/saisie.h"
@@ -35,7 +34,7 @@ static bool distance_jambe(int p, int q, double* d) {
     return false;
 }
 
-// V0(station,reference) through the dispatcher, as if it had been typed.
+// V0(station,reference), handed to the orientation branch as if it had been typed.
 static double v0(const char* station, const char* reference) {
     static commande v;
     memset(&v, 0, sizeof v);
@@ -44,7 +43,7 @@ static double v0(const char* station, const char* reference) {
     snprintf(v.args[0], sizeof v.args[0], "%s", station);
     snprintf(v.args[1], sizeof v.args[1], "%s", reference);
     strcpy(v.ecty, "0");
-    return traiter(&v);
+    return cmd_v0(v);
 }
 
 // Everything the traverse reads is there: O, A, B, F known and both

@@ -54,7 +54,8 @@ def installer(build):
         attendus = ["bin/tavelo", "bin/tavelo-ancien", "share/man/man1/tavelo.1",
                     "share/man/man1/tavelo-ancien.1",
                     "share/doc/tavelo/examples/TRILATERATION.TXT",
-                    "share/doc/tavelo/examples/CHEMINEMENT.TXT"]
+                    "share/doc/tavelo/examples/CHEMINEMENT.TXT",
+                    "share/doc/tavelo/examples/PRECISION.TXT"]
         manquants = [f for f in attendus if not os.path.exists(os.path.join(racine, f))]
         if manquants:
             echec("not installed: %s" % ", ".join(manquants))

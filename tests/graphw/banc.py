@@ -116,19 +116,27 @@ class Tavelo:
     """tavelo on a display, its console on pipes, in a fresh directory."""
 
     def __init__(self, exe, display):
+        """exe: the program, or a command that starts it (a list)."""
         self.dir = tempfile.mkdtemp(prefix="tavelo-fenetre-")
         env = dict(os.environ)
         if display:
             env["DISPLAY"] = display
         else:
             env.pop("DISPLAY", None)
-        # Standard output on a terminal, so that each line comes as it is printed.
-        maitre, esclave = pty.openpty()
-        tty.setraw(esclave)
-        self.proc = subprocess.Popen([exe], cwd=self.dir, env=env, stdin=subprocess.PIPE,
-                                     stdout=esclave, stderr=subprocess.PIPE)
-        os.close(esclave)
-        self.stdout = os.fdopen(maitre, "rb")
+        if isinstance(exe, list):
+            # Started through a launcher (Wine, which would draw a console of its
+            # own on a terminal): a pipe, each line sent before the next is read.
+            self.proc = subprocess.Popen(exe, cwd=self.dir, env=env, stdin=subprocess.PIPE,
+                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            self.stdout = self.proc.stdout
+        else:
+            # Standard output on a terminal, so that each line comes as it is printed.
+            maitre, esclave = pty.openpty()
+            tty.setraw(esclave)
+            self.proc = subprocess.Popen([exe], cwd=self.dir, env=env, stdin=subprocess.PIPE,
+                                         stdout=esclave, stderr=subprocess.PIPE)
+            os.close(esclave)
+            self.stdout = os.fdopen(maitre, "rb")
         self.lignes = queue.Queue()
         self.sortie = []
         threading.Thread(target=self._lit, daemon=True).start()

@@ -6,6 +6,7 @@
 //   xsonde image ID FICHIER        writes the window's pixels as a binary PPM
 //   xsonde couvre ID MS            lays a grey window over it for MS ms
 //   xsonde cache ID MS             unmaps it, waits MS ms, maps it again
+//   xsonde retaille ID MS          shrinks it to 40 x 30, waits MS ms, gives it its size again
 //   xsonde ferme ID                sends it WM_DELETE_WINDOW
 //   xsonde tue ID                  closes its client's connection (XKillClient)
 //   xsonde existe ID               status 0 when the window still exists
@@ -152,6 +153,16 @@ int main(int argc, char** argv) {
         XMapWindow(d, w);
         XSync(d, False);
         r = 0;
+    } else if (strcmp(op, "retaille") == 0) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, w, &a)) {
+            XResizeWindow(d, w, 40, 30);
+            XSync(d, False);
+            dort(argc > 3 ? atol(argv[3]) : 300);
+            XResizeWindow(d, w, (unsigned)a.width, (unsigned)a.height);
+            XSync(d, False);
+            r = 0;
+        }
     } else if (strcmp(op, "ferme") == 0) {
         r = ferme(d, w);
     } else if (strcmp(op, "tue") == 0) {

@@ -7,6 +7,7 @@ Usage: mauvaises_entrees.py EXECUTABLE EDITION ROW | --liste"""
 import math
 import os
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -19,6 +20,15 @@ def row(f):
     return f
 
 
+# TAVELO_LANCEUR (e.g. "wine"): the program is started through it, and a
+# report on standard error is compared without its reason, the system's own.
+LANCEUR = shlex.split(os.environ.get("TAVELO_LANCEUR", ""))
+
+
+def rapports(err):
+    return b"\n".join(l.split(b": ", 1)[0] for l in err.split(b"\n")) if LANCEUR else err
+
+
 def run(exe, lignes, fichiers=None, dossiers=()):
     with tempfile.TemporaryDirectory() as d:
         for nom, texte in (fichiers or {}).items():
@@ -27,7 +37,7 @@ def run(exe, lignes, fichiers=None, dossiers=()):
         for nom in dossiers:
             os.mkdir(os.path.join(d, nom))
         data = lignes if isinstance(lignes, bytes) else "".join(l + "\n" for l in lignes).encode()
-        r = subprocess.run([exe], input=data, capture_output=True, cwd=d, timeout=300,
+        r = subprocess.run(LANCEUR + [exe], input=data, capture_output=True, cwd=d, timeout=300,
                            env=dict(os.environ, DISPLAY=""))
         return r.returncode, r.stdout, r.stderr, sorted(os.listdir(d))
 
@@ -160,7 +170,7 @@ def noms_commandes(exe):
     return ("H CL COEF EPS TX PAIRES SIGMAD SIGMAD1 SIGMAANGLE ESTOP ECARTSTOP DEPLINIT VARSIM "
             "ECHELLE VITESSEDG ALGO X Y Z D DILZ ANGLE ANGLE1 G V0NP V0 V0C ALIGN CHEMIN "
             "CALCULER CSPI CSIP1 CSIP LIRE ECRIRE LIRECAN LIREOBS ECRIRECAN ECRIREOBS "
-            "ECRIREDESSIN").split()
+            "ECRIREDESSIN ECRIREDXF LIRECSV ECRIRECSV").split()
 
 
 @row
@@ -283,7 +293,7 @@ def repertoire_comme_fichier(exe, ed):
                                        "TERMINER"], dossiers=["REP"])
     sans_rapport(err)
     check(rc == 0, "status %d" % rc, out)
-    check(err == b"REP: Is a directory\n" * 5, "reports %r" % err)
+    check(rapports(err) == rapports(b"REP: Is a directory\n" * 5), "reports %r" % err)
     check(out.endswith(b"X(A)=1.000000\n"), "tables", out)
     check(fichiers == ["REP"], "files left: %s" % fichiers)
 

@@ -1,5 +1,5 @@
 // Tab completion at the console: keywords at the start of a line, point names after it.
-#include "commands/console.h"
+#include "plateforme/console.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "commands/interp.h"
 #include "survey/tables.h"
 
 // Every candidate for the typed text, in the order offered.
 static std::vector<std::string> candidats(const char* texte, bool points) {
+    mots_console();
     std::vector<std::string> v;
     for (int etat = 0;; etat++) {
         char* s = completion(texte, points, etat);
@@ -37,7 +39,8 @@ TEST(Completion, KeywordsAsTheLoopSeesThem) {
         {"v0", {"V0NP", "V0", "V0C"}},  // dispatcher order
         {"cs", {"CSPI", "CSIP1", "CSIP"}},
         {"pon", {"PONDER"}},
-        {"ecrire", {"ECRIRE", "ECRIRECAN", "ECRIREOBS", "ECRIREDESSIN"}},
+        {"ecrire", {"ECRIRE", "ECRIRECAN", "ECRIREOBS", "ECRIREDESSIN", "ECRIREDXF", "ECRIRECSV"}},
+        {"lirec", {"LIRECAN", "LIRECSV"}},
         {"zz", {}},
         {"(", {}},
     };

@@ -1,8 +1,14 @@
-// The interactive console: line editing, history and completion at a terminal.
+// The console's platform side: reading typed lines with the platform's line
+// editing (libedit on POSIX systems, the console's own on Windows), and the
+// standard streams made to carry bytes as they are.
 #pragma once
 
-// 1 when console lines are read through the line editor: the build has
-// libedit and both standard input and standard output are terminals.
+// At start-up, before anything is read or written: the standard streams and
+// every file opened later pass their bytes unchanged (no line-end translation).
+void console_prepare();
+
+// 1 when console lines are read through the line editor: the build has one
+// and both standard input and standard output are the user's terminal.
 // Otherwise the input loop reads standard input plainly.
 int console_editee();
 
@@ -15,6 +21,10 @@ const char* console_lire();
 
 // Capacity of the history, in lines, in memory and in its file.
 constexpr int MAXHISTOIRE = 1000;
+
+// The command keywords that Tab completes, in the order offered; the array
+// stays the caller's and must outlive the console.
+void console_mots(const char* const* mots, int n);
 
 // Tab completion of the word texte, compared upper-cased as the loop will see
 // it: with etat 0 the first candidate, then the next one at each call with

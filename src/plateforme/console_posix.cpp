@@ -1,5 +1,4 @@
-#include "commands/console.h"
-
+// The console on POSIX systems: libedit at a terminal, when the build has it.
 #include <fcntl.h>
 #include <locale.h>
 #include <poll.h>
@@ -16,18 +15,26 @@
 #include <cwchar>
 
 #include "adjust/interruption.h"
-#include "commands/dispatch.h"
-#include "commands/interp.h"
-#include "commands/parser.h"
 #include "edition.h"
+#include "plateforme/console.h"
 #include "survey/tables.h"
 
 #if TAVELO_EDITLINE
 #include <editline/readline.h>
 #endif
 
-// Completion candidates: the command keywords (the whole-line commands, then
-// the dispatcher's names), or the point names that a console line can name.
+void console_prepare() {}  // POSIX streams carry bytes as they are
+
+static const char* const* mots_cles;
+static int nmots_cles;
+
+void console_mots(const char* const* mots, int n) {
+    mots_cles = mots;
+    nmots_cles = n;
+}
+
+// Completion candidates: the command keywords, or the point names that a
+// console line can name.
 static bool nom_tapable(const char* s) {
     if (!*s) return false;
     for (; *s; s++) {
@@ -44,11 +51,7 @@ static const char* candidat(bool points, int i) {
         if (i >= np) return nullptr;
         return nom_tapable(tp[i].nom) ? tp[i].nom : "";
     }
-    const char* s = nom_ligne(i);
-    if (s) return s;
-    int k = 0;
-    while (nom_ligne(k)) k++;
-    return nom_commande(i - k);
+    return i < nmots_cles ? mots_cles[i] : nullptr;
 }
 
 char* completion(const char* texte, bool points, int etat) {

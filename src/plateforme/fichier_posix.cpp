@@ -1,17 +1,25 @@
-#include "files/ecriture.h"
-
+// Files on POSIX systems: mkstemp beside the target, fsync, rename.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
-// Reports fichier with the reason err, as for a file that cannot be opened.
-static int echec(const char* fichier, int err) {
+#include "plateforme/fichier.h"
+
+static_assert(PATH_MAX <= MAXCHEMIN, "realpath writes up to PATH_MAX bytes");
+
+void signale_erreur(const char* fichier, int err) {
     errno = err;
     perror(fichier);
+}
+
+// Reports fichier with the reason err, as for a file that cannot be opened.
+static int echec(const char* fichier, int err) {
+    signale_erreur(fichier, err);
     return 0;
 }
 
@@ -91,7 +99,7 @@ int ecriture_ferme(ecriture& e, const char* fichier) {
     }
     e.tmp[0] = 0;
     // The rename itself survives a crash once the directory is on disk.
-    char dossier[PATH_MAX];
+    char dossier[MAXCHEMIN];
     snprintf(dossier, sizeof dossier, "%s", e.cible);
     char* barre = strrchr(dossier, '/');
     if (barre)
@@ -112,4 +120,15 @@ void ecriture_abandonne(ecriture& e, const char* fichier, int err) {
     if (e.tmp[0]) unlink(e.tmp);
     e.tmp[0] = 0;
     echec(fichier, err);
+}
+
+int meme_fichier(const char* fichier, FILE* f) {
+    struct stat st, sf;
+    if (!f || stat(fichier, &st) != 0 || fstat(fileno(f), &sf) != 0) return 0;
+    return st.st_dev == sf.st_dev && st.st_ino == sf.st_ino;
+}
+
+int est_dossier(FILE* f) {
+    struct stat st;
+    return fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode);
 }

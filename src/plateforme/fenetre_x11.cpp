@@ -3,6 +3,7 @@
 // alone when the window is closed or the display is lost. The console side
 // only waits for it at start-up, at most 2 s for a display that does not answer.
 #include "graphw/picture.h"
+#include "plateforme/fenetre.h"
 
 #if defined(TAVELO_X11) && defined(TAVELO_CAIRO)
 

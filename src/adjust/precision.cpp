@@ -1,0 +1,312 @@
+// PRECISION. Each block of the normal equations is solved dense: the whole
+// inverse is wanted (every point's 2 x 2, every observation's q_vv). On the
+// largest network (200 unknowns in one block) a sparse LDLT and its inverse
+// take 0.8 ms against 2.1 ms dense (bench/precision.cpp), a millisecond on a
+// command of a few; the dense LDLT pivots, which the rank check rests on.
+#include "adjust/precision.h"
+
+#include <Eigen/Dense>
+#include <boost/math/distributions/chi_squared.hpp>
+#include <cmath>
+#include <cstdio>
+
+#include "adjust/lineaire.h"
+#include "commands/settings.h"
+#include "graphw/graphw.h"
+#include "survey/geometrie.h"
+
+static modele_lin modele;
+static resultat_precision res;
+static coord ici[MAXPOINTS];  // the table's coordinates in the layout of estim
+
+// Standard ellipse of a point from its 2x2 block of Qxx: semi-axes and the
+// bearing of the major one, clockwise from north, in [0, 200) grads.
+static void ellipse(double qxx, double qxy, double qyy, point_precision* e) {
+    double m = (qxx + qyy) / 2, d = (qxx - qyy) / 2;
+    double rayon = sqrt(d * d + qxy * qxy);
+    double l2 = m - rayon;
+    e->a = sqrt(m + rayon);
+    e->b = l2 > 0 ? sqrt(l2) : 0;
+    // The major axis's direction, from whichever of the two forms of the
+    // eigenvector cancels nothing; its bearing as angleg gives bearings, so
+    // that an axis due east is 100 exactly and a half turn 200.
+    coord v = d >= 0 ? coord{d + rayon, qxy, 0} : coord{qxy, rayon - d, 0};
+    double g = angleg(coord{0, 0, 0}, v);
+    if (g < 0) g += 200;
+    if (g >= 200) g -= 200;
+    e->g = g + 0.0;  // never -0
+}
+
+// The points of the columns that the singular normal matrix ns leaves free:
+// those with a share in a vector of its null space.
+static void libres(const Eigen::MatrixXd& ns, const int* point_de, resultat_precision* r) {
+    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> vp(ns);
+    const Eigen::VectorXd& l = vp.eigenvalues();  // increasing
+    double lmax = l(l.size() - 1) > 0 ? l(l.size() - 1) : 1;
+    // The factorisation and the eigenvalues may disagree at the threshold:
+    // the smallest eigenvalue's vector counts then.
+    for (int k = 0; k < l.size() && (k == 0 || l(k) <= RANG_RELATIF * lmax); k++)
+        for (int j = 0; j < ns.rows(); j++)
+            if (fabs(vp.eigenvectors()(j, k)) > 1e-3) r->indetermine[point_de[j]] = true;
+}
+
+static int chef[MAXPOINTS];  // groups of computed points, by their rank in r->pt
+
+static int racine(int k) {
+    while (chef[k] != k) k = chef[k] = chef[chef[k]];
+    return k;
+}
+
+// The computed points that observations tie together form a group, and N is
+// block diagonal over the groups: each block is solved on its own, so that
+// points that nothing ties cost a 2 x 2 block each. members lists the ranks of
+// each group's points (group g: members[debut[g]] .. members[debut[g + 1] - 1]),
+// obs its observations likewise; both in table order. Returns the group count.
+static int groupes(const resultat_precision* r, const int* rang, int* groupe, int* debut,
+                   int* membres, int* odebut, int* obs, int* ogroupe) {
+    for (int k = 0; k < r->npc; k++) chef[k] = k;
+    for (int i = 0; i < nd; i++) {
+        const ligne_lin& o = modele.ligne[i];
+        if (o.exclue != DEDANS) continue;
+        for (int j = 1; j < o.nc; j++) {
+            int a = racine(rang[o.col[0] / 2]), b = racine(rang[o.col[j] / 2]);
+            if (a != b) chef[a > b ? a : b] = a < b ? a : b;
+        }
+    }
+    int ng = 0;
+    for (int k = 0; k < r->npc; k++) groupe[k] = racine(k) == k ? ng++ : -1;
+    for (int k = 0; k < r->npc; k++) groupe[k] = groupe[racine(k)];
+    for (int g = 0; g <= ng; g++) debut[g] = odebut[g] = 0;
+    for (int k = 0; k < r->npc; k++) debut[groupe[k] + 1]++;
+    for (int i = 0; i < nd; i++) {
+        const ligne_lin& o = modele.ligne[i];
+        ogroupe[i] = o.exclue == DEDANS && o.nc > 0 ? groupe[rang[o.col[0] / 2]] : -1;
+        if (ogroupe[i] >= 0) odebut[ogroupe[i] + 1]++;
+    }
+    for (int g = 0; g < ng; g++) {
+        debut[g + 1] += debut[g];
+        odebut[g + 1] += odebut[g];
+    }
+    static int place[MAXPOINTS + 1], oplace[MAXPOINTS + 1];
+    for (int g = 0; g < ng; g++) {
+        place[g] = debut[g];
+        oplace[g] = odebut[g];
+    }
+    for (int k = 0; k < r->npc; k++) membres[place[groupe[k]]++] = k;
+    for (int i = 0; i < nd; i++)
+        if (ogroupe[i] >= 0) obs[oplace[ogroupe[i]]++] = i;
+    return ng;
+}
+
+// One group's block: its points' standard deviations, ellipses and steps, and
+// its observations' residuals and q_vv. 0 when the block is singular, after
+// marking its undetermined points.
+static int bloc(resultat_precision* r, const int* rang, const int* membres, int m, const int* obs,
+                int no, int* local, double* qvv) {
+    static int point_de[MAXINCONNUES];  // column of the block -> point index
+    for (int j = 0; j < m; j++) {
+        local[membres[j]] = j;
+        point_de[2 * j] = point_de[2 * j + 1] = r->pt[membres[j]].ip;
+    }
+    auto colonne = [&](int c) { return 2 * local[rang[c / 2]] + c % 2; };
+    int u = 2 * m;
+    // Normal equations N dx = A'Pl, each row holding at most MAXDERIV terms.
+    Eigen::MatrixXd N = Eigen::MatrixXd::Zero(u, u);
+    Eigen::VectorXd b = Eigen::VectorXd::Zero(u);
+    for (int q = 0; q < no; q++) {
+        const ligne_lin& o = modele.ligne[obs[q]];
+        for (int j = 0; j < o.nc; j++) {
+            int cj = colonne(o.col[j]);
+            b(cj) += o.p * o.a[j] * o.l;
+            for (int k = 0; k < o.nc; k++) N(cj, colonne(o.col[k])) += o.p * o.a[j] * o.a[k];
+        }
+    }
+    // Scaled to a unit diagonal, so that one relative threshold tells a pivot
+    // that is rounding noise; a zero diagonal is a coordinate nothing reads.
+    Eigen::VectorXd s(u);
+    bool singulier = false;
+    for (int j = 0; j < u; j++) {
+        if (N(j, j) > 0 && std::isfinite(N(j, j))) {
+            s(j) = 1 / sqrt(N(j, j));
+        } else {
+            s(j) = 0;
+            singulier = true;
+            r->indetermine[point_de[j]] = true;
+        }
+    }
+    Eigen::MatrixXd ns = s.asDiagonal() * N * s.asDiagonal();
+    for (int j = 0; j < u; j++)
+        if (s(j) == 0) ns(j, j) = 1;  // kept apart from the others, already named
+    Eigen::LDLT<Eigen::MatrixXd> f(ns);
+    const Eigen::VectorXd& piv = f.vectorD();
+    double dmax = piv.cwiseAbs().maxCoeff();
+    if (f.info() != Eigen::Success || !(dmax > 0) || !(piv.minCoeff() > RANG_RELATIF * dmax)) {
+        libres(ns, point_de, r);
+        return 0;
+    }
+    if (singulier) return 0;
+    Eigen::VectorXd dx = s.asDiagonal() * f.solve(s.asDiagonal() * b);
+    Eigen::MatrixXd Q = s.asDiagonal() * f.solve(Eigen::MatrixXd::Identity(u, u)) * s.asDiagonal();
+    for (int j = 0; j < m; j++) {
+        point_precision& e = r->pt[membres[j]];
+        int c = 2 * j;
+        e.sx = sqrt(Q(c, c));
+        e.sy = sqrt(Q(c + 1, c + 1));
+        ellipse(Q(c, c), (Q(c, c + 1) + Q(c + 1, c)) / 2, Q(c + 1, c + 1), &e);
+        e.dx = dx(c);
+        e.dy = dx(c + 1);
+    }
+    for (int q = 0; q < no; q++) {
+        const ligne_lin& o = modele.ligne[obs[q]];
+        double adx = 0, aqa = 0;
+        for (int j = 0; j < o.nc; j++) {
+            int cj = colonne(o.col[j]);
+            adx += o.a[j] * dx(cj);
+            for (int k = 0; k < o.nc; k++) aqa += o.a[j] * Q(cj, colonne(o.col[k])) * o.a[k];
+        }
+        r->obs[obs[q]].v = adx - o.l;
+        qvv[obs[q]] = 1 / o.p - aqa;
+    }
+    return 1;
+}
+
+void calcule_precision(resultat_precision* r) {
+    static int rang[MAXPOINTS];  // ninc -> rank of the point in r->pt, -1 when no point has it
+    static int groupe[MAXPOINTS], debut[MAXPOINTS + 1], membres[MAXPOINTS], local[MAXPOINTS];
+    static int odebut[MAXPOINTS + 1], obs[MAXDONNEES], ogroupe[MAXDONNEES];
+    static double qvv[MAXDONNEES];
+    r->etat = PRECISION_FAITE;
+    r->npc = 0;
+    r->faute = -1;
+    for (int k = 0; k < MAXPOINTS; k++) rang[k] = -1;
+    for (int i = 0; i < np; i++) {
+        r->indetermine[i] = false;
+        int k = tp[i].ninc;
+        if (k < 0) continue;
+        ici[k] = coordpoint(i);
+        rang[k] = r->npc;
+        r->pt[r->npc++].ip = i;
+    }
+    if (r->npc == 0) {
+        r->etat = SANS_RESOLUTION;
+        return;
+    }
+    if (nd == 0) {
+        r->etat = SANS_OBSERVATION;
+        return;
+    }
+    lineariser(ici, &modele);
+    r->n = modele.ndans;
+    r->u = 2 * r->npc;
+    r->r = r->n - r->u;
+    int ng = groupes(r, rang, groupe, debut, membres, odebut, obs, ogroupe);
+    bool singuliere = false;
+    for (int g = 0; g < ng; g++)
+        if (!bloc(r, rang, membres + debut[g], debut[g + 1] - debut[g], obs + odebut[g],
+                  odebut[g + 1] - odebut[g], local, qvv))
+            singuliere = true;
+    if (singuliere) {
+        r->etat = SINGULIERE;
+        return;
+    }
+    r->chi2 = 0;
+    double wmax = 0;
+    int imax = -1;
+    for (int i = 0; i < nd; i++) {
+        const ligne_lin& o = modele.ligne[i];
+        if (o.exclue != DEDANS) continue;
+        obs_precision& q = r->obs[i];
+        if (ogroupe[i] < 0) {  // between fixed points
+            q.v = -o.l;
+            qvv[i] = 1 / o.p;
+        }
+        r->chi2 += o.p * (q.v * q.v);
+        q.r = qvv[i] * o.p;
+        if (!(q.r >= REDONDANCE_NULLE)) {  // nothing else controls it
+            q.sv = q.r = q.w = 0;
+            continue;
+        }
+        q.sv = sqrt(qvv[i]);
+        q.w = q.v / q.sv;
+        if (fabs(q.w) > wmax) {
+            wmax = fabs(q.w);
+            imax = i;
+        }
+    }
+    if (wmax > SEUIL_FAUTE) r->faute = imax;
+    if (r->r > 0) {
+        boost::math::chi_squared_distribution<double> loi(r->r);
+        r->bas = boost::math::quantile(loi, 0.025);
+        r->haut = boost::math::quantile(loi, 0.975);
+    }
+}
+
+// Each computed point's standard ellipse on the picture, magnified by f.
+static void dessine_ellipses(const resultat_precision* r, double f) {
+    constexpr int PAS = 360;
+    for (int k = 0; k < r->npc; k++) {
+        const point_precision& e = r->pt[k];
+        coord c = coordpoint(e.ip);
+        double t = PI * (e.g / 200);
+        double ux = sin(t), uy = cos(t);  // along the major axis
+        for (int j = 0; j < PAS; j++) {
+            double th = 2 * PI * j / PAS;
+            double ca = f * e.a * cos(th), cb = f * e.b * sin(th);
+            plotpoint(coord{c.x + ca * ux + cb * uy, c.y + ca * uy - cb * ux, 0});
+        }
+    }
+}
+
+void precision() {
+    calcule_precision(&res);
+    if (res.etat == SANS_RESOLUTION) {
+        printf("# PRECISION: aucun point calcule, lancez d'abord RESOUDRE ou CALCULER\n");
+        return;
+    }
+    if (res.etat == SANS_OBSERVATION) {
+        printf("# PRECISION: aucune observation\n");
+        return;
+    }
+    if (res.etat == SINGULIERE) {
+        printf("# PRECISION refusee: points non determines par les observations:");
+        for (int i = 0; i < np; i++)
+            if (res.indetermine[i]) printf(" %s", tp[i].nom);
+        printf("\n");
+        return;
+    }
+    char nom[MAXNOMOBS];
+    for (int i = 0; i < nd; i++) {
+        int e = modele.ligne[i].exclue;
+        if (e != DEDANS)
+            affiche("# %s ecartee: %s\n", nom_obs(i, nom, sizeof nom), texte_exclusion(e));
+    }
+    affiche("# Precision: %d observations, %d inconnues, surabondance %d\n", res.n, res.u, res.r);
+    if (res.r > 0)
+        affiche("# Sigma0=%lf chi2=%lf [%lf, %lf] %s\n", sqrt(res.chi2 / res.r), res.chi2, res.bas,
+                res.haut, res.bas <= res.chi2 && res.chi2 <= res.haut ? "accepte" : "refuse");
+    else
+        affiche("# Sigma0 indetermine: aucune surabondance, pas de test\n");
+    double amax = 0;
+    for (int k = 0; k < res.npc; k++) {
+        const point_precision& e = res.pt[k];
+        affiche("# %s: sx=%lf sy=%lf a=%lf b=%lf g=%lf dx=%lf dy=%lf\n", tp[e.ip].nom, e.sx, e.sy,
+                e.a, e.b, e.g, e.dx, e.dy);
+        if (e.a > amax) amax = e.a;
+    }
+    for (int i = 0; i < nd; i++) {
+        if (modele.ligne[i].exclue != DEDANS) continue;
+        const obs_precision& q = res.obs[i];
+        affiche("# %s v=%lf sv=%lf r=%lf w=%lf%s\n", nom_obs(i, nom, sizeof nom), q.v, q.sv, q.r,
+                q.w, i == res.faute ? " FAUTE?" : "");
+    }
+    if (res.faute >= 0)
+        affiche("# Faute probable: %s w=%lf\n", nom_obs(res.faute, nom, sizeof nom),
+                res.obs[res.faute].w);
+    double f = DEMI_AXE_PIXELS / (amax * scale);
+    if (std::isfinite(f) && f > 0) {
+        dessine_ellipses(&res, f);
+        affiche("# Ellipses agrandies %lf fois\n", f);
+    } else {
+        affiche("# Ellipses non dessinees: le dessin n'a pas d'echelle\n");
+    }
+}

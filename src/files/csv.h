@@ -1,0 +1,12 @@
+// Points in a CSV file, as GNSS controllers and spreadsheets write them:
+// LIRECSV and ECRIRECSV.
+#pragma once
+
+// Reads one point a line, "name, x, y[, z]" (metres): creates the points or
+// overwrites their coordinates, a missing z making the height not known.
+// Every bad line is skipped with a message giving its number.
+void lirecsv(const char* fichier);
+
+// Writes the known points as NOM,X,Y,Z under a header line, six decimals, an
+// empty Z where the height is not known.
+void ecrirecsv(const char* fichier);

@@ -1,0 +1,88 @@
+// The console on Windows. At a console, lines are read cooked, with the
+// console's own line editing and history (arrows, F7, Esc); from a pipe or a
+// file, standard input is read byte for byte. Every stream carries bytes as
+// they are: LF line ends in, LF line ends out, as on every other system.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "adjust/interruption.h"
+#include "edition.h"
+#include "plateforme/console.h"
+
+void console_prepare() {
+    _fmode = _O_BINARY;  // every fopen from now on
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+
+// The console's own editing has no completion of ours: the keywords are not used.
+void console_mots(const char* const*, int) {}
+char* completion(const char*, bool, int) { return nullptr; }
+
+static HANDLE clavier = INVALID_HANDLE_VALUE;
+
+int console_editee() {
+    static int editee = -1;
+    if (editee < 0) {
+        HANDLE h = GetStdHandle(STD_INPUT_HANDLE);
+        DWORD mode;
+        editee = h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode) && _isatty(_fileno(stdout));
+        if (editee) {
+            clavier = h;
+            SetConsoleMode(h, ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT |
+                                  ENABLE_INSERT_MODE | ENABLE_EXTENDED_FLAGS |
+                                  ENABLE_QUICK_EDIT_MODE);
+            CONSOLE_HISTORY_INFO hi = {sizeof hi, MAXHISTOIRE, 1, HISTORY_NO_DUP_FLAG};
+            SetConsoleHistoryInfo(&hi);
+            console_terminal();
+        }
+    }
+    return editee;
+}
+
+// One line as the console hands it, line end included; a Ctrl-C while it is
+// typed drops it and a fresh one is read. Ctrl-Z at the start of a line ends
+// the input. The whole line is kept, however long: the loop refuses it.
+const char* console_lire() {
+    static char* ligne = nullptr;
+    static size_t cap = 0;
+    if (!console_editee()) return nullptr;
+    fflush(stdout);
+    size_t n = 0;
+    for (;;) {
+        if (cap - n < 256) {
+            size_t c = cap ? 2 * cap : 4 * MAXLIGNE;
+            char* l = (char*)realloc(ligne, c);
+            if (!l) return nullptr;
+            ligne = l;
+            cap = c;
+        }
+        DWORD lu = 0;
+        SetLastError(0);
+        BOOL ok = ReadConsoleA(clavier, ligne + n, (DWORD)(cap - n - 1), &lu, nullptr);
+        DWORD err = GetLastError();
+        if (err == ERROR_OPERATION_ABORTED) {  // Ctrl-C or Ctrl-Break: the line is dropped
+            n = 0;
+            fputs("^C\n", stdout);
+            fflush(stdout);
+            continue;
+        }
+        if (!ok || lu == 0) return nullptr;
+        n += lu;
+        ligne[n] = 0;
+        if (n > 0 && ligne[n - 1] == '\n') break;
+    }
+    if (ligne[0] == 0x1A) {  // Ctrl-Z, Enter
+        fputs("\n", stdout);
+        fflush(stdout);
+        return nullptr;
+    }
+    // The console ends a line with CR LF; the loop drops the CR as for a file.
+    return ligne;
+}

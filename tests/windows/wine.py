@@ -1,0 +1,31 @@
+#!/usr/bin/env python3
+"""The Wine prefix that the Windows tests share, made once per test run.
+
+  wine.py prefixe DOSSIER     makes (or remakes) the prefix DOSSIER
+Exits 77 (skipped) when there is no Wine.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+
+def main():
+    dossier = os.path.abspath(sys.argv[2])
+    if not shutil.which("wine"):
+        print("tavelo: Windows tests skipped: no Wine (install the wine package)")
+        sys.exit(77)
+    shutil.rmtree(dossier, ignore_errors=True)
+    env = dict(os.environ, WINEPREFIX=dossier, WINEDEBUG="-all")
+    env.pop("DISPLAY", None)
+    r = subprocess.run(["wineboot", "-i"], env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=300)
+    subprocess.run(["wineserver", "-w"], env=env, timeout=120)
+    if r.returncode != 0 or not os.path.isdir(os.path.join(dossier, "drive_c")):
+        print("FAIL: wineboot -i did not make %s (status %d)" % (dossier, r.returncode))
+        sys.exit(1)
+    print("ok: %s" % dossier)
+
+
+if __name__ == "__main__":
+    main()
