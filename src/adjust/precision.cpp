@@ -14,6 +14,7 @@
 #include "commands/settings.h"
 #include "graphw/graphw.h"
 #include "survey/geometrie.h"
+#include "survey/trigo.h"
 
 static modele_lin modele;
 static resultat_precision res;
@@ -248,10 +249,10 @@ static void dessine_ellipses(const resultat_precision* r, double f) {
         const point_precision& e = r->pt[k];
         coord c = coordpoint(e.ip);
         double t = PI * (e.g / 200);
-        double ux = sin(t), uy = cos(t);  // along the major axis
+        double ux = sinus(t), uy = cosinus(t);  // along the major axis
         for (int j = 0; j < PAS; j++) {
             double th = 2 * PI * j / PAS;
-            double ca = f * e.a * cos(th), cb = f * e.b * sin(th);
+            double ca = f * e.a * cosinus(th), cb = f * e.b * sinus(th);
             plotpoint(coord{c.x + ca * ux + cb * uy, c.y + ca * uy - cb * ux, 0});
         }
     }

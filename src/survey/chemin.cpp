@@ -13,6 +13,7 @@
 #include "survey/saisie.h"
 #include "survey/station.h"
 #include "survey/tables.h"
+#include "survey/trigo.h"
 
 // Station i is argument i, 1 (A) to nargs - 2 (B).
 static int pst[MAXARGS];     // point index of each argument, -1 when not in the table
@@ -98,8 +99,8 @@ void cmd_chemin(commande& c) {
     P[1] = coordpoint(pst[1]);
     for (int i = 1; i <= N - 3; i++) {
         P[i + 1] = P[i];
-        P[i + 1].x = P[i].x + sin(PI * (G[i] / 200)) * dst[i];
-        P[i + 1].y = P[i].y + cos(PI * (G[i] / 200)) * dst[i];
+        P[i + 1].x = P[i].x + sinus(PI * (G[i] / 200)) * dst[i];
+        P[i + 1].y = P[i].y + cosinus(PI * (G[i] / 200)) * dst[i];
     }
     coord b = coordpoint(pst[N - 2]);
     double ex = b.x - P[N - 2].x;

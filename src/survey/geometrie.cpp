@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "survey/trigo.h"
+
 double pm200(double a) {
     double t = (a + 200) / 400;
     double f = floor(t);
@@ -15,8 +17,8 @@ double angle0_400(double a) {
 
 double angle(coord p, coord q) {
     double dx = q.x - p.x, dy = q.y - p.y;
-    if (dy > 0) return atan(dx / dy);
-    if (dy < 0) return atan(dx / dy) + PI;
+    if (dy > 0) return arctan(dx / dy);
+    if (dy < 0) return arctan(dx / dy) + PI;
     if (dx > 0) return PI2;
     if (dx < 0) return MPI2;
     return 0;

@@ -14,6 +14,7 @@
 #include "commands/settings.h"
 #include "survey/geometrie.h"
 #include "survey/tables.h"
+#include "survey/trigo.h"
 
 static bool est_requete(const commande& c) { return c.val[0] == '?'; }
 
@@ -252,9 +253,9 @@ void cmd_angle1(commande& c) {
 
 double distance_lambert(double Di, double LZ, double H, double CL) {
     const double R = 6378000;
-    double s2 = sin(PI * (2 * LZ / 200));
+    double s2 = sinus(PI * (2 * LZ / 200));
     double k = (-0.21 * Di * Di / (H + R)) * s2;
-    double s1 = sin(PI * (LZ / 200));
+    double s1 = sinus(PI * (LZ / 200));
     double u = s1 * Di + k;
     double v = R * u / (H + R);
     double w = (1 + 0.00001 * CL) * v;

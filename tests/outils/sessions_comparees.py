@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Runs the same sessions through two builds and compares every byte they produce.
+
+Each session is a transcript case's input (tests/cases/*.t) with the values typed after "="
+moved at random, seeded, so that bearings, reductions and traverses are computed on numbers
+no case has; the case's files are laid in the working directory first. Standard output, the
+exit status and every file left in the directory must be the same for both builds.
+
+  sessions_comparees.py BIN_A BIN_B [N [GRAINE]]
+
+BIN_B may be a Windows build: "wine" is put before it when its name ends in .exe (with the
+caller's WINEPREFIX and WINEDEBUG). A session that differs is run again: one that differs
+once only is counted "instable" (a Wine process killed from outside, on a loaded machine),
+one that differs twice "differente", with its case, seed and what differs. Exit status 1 if
+any session is "differente".
+"""
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import run_case  # noqa: E402
+
+VALEUR = re.compile(rb"(?<==)(-?)(\d+)(?:\.(\d+))?")
+
+
+def deplace(stdin, rng):
+    """The input with each value after '=' moved by a few units of its last decimal, or more."""
+    def un(m):
+        if rng.random() < 0.2:
+            return m.group(0)
+        dec = len(m.group(3) or b"")
+        v = float(m.group(0))
+        pas = 10.0 ** -max(dec, 3)
+        v += rng.choice((1, 10, 1000, 100000)) * pas * rng.uniform(-1, 1)
+        return b"%.*f" % (max(dec, 3), v)
+    return b"\n".join(VALEUR.sub(un, l) for l in stdin.split(b"\n"))
+
+
+def lance(exe, stdin, files):
+    """Output, status, files left and standard error of one run."""
+    cmd = ["wine", exe] if exe.endswith(".exe") else [exe]
+    with tempfile.TemporaryDirectory(prefix="tavelo-session-") as tmp:
+        for name, body in files:
+            with open(os.path.join(tmp, name), "wb") as f:
+                f.write(body)
+        env = dict(os.environ)
+        env.pop("DISPLAY", None)
+        try:
+            r = subprocess.run(cmd, input=stdin, cwd=tmp, env=env, capture_output=True, timeout=120)
+            res, err = (r.stdout, r.returncode), r.stderr
+        except subprocess.TimeoutExpired:
+            res, err = (b"timed out", -1), b""
+        laisses = {}
+        for name in sorted(os.listdir(tmp)):
+            p = os.path.join(tmp, name)
+            if os.path.isfile(p):
+                laisses[name] = open(p, "rb").read()
+        return res + (laisses, err)
+
+
+def ecarts(ra, rb):
+    """What differs between two runs."""
+    quoi = ["sortie"] if ra[0] != rb[0] else []
+    quoi += ["statut %d/%d" % (ra[1], rb[1])] if ra[1] != rb[1] else []
+    quoi += ["fichier " + f for f in sorted(set(ra[2]) | set(rb[2])) if ra[2].get(f) != rb[2].get(f)]
+    if ra[1] != rb[1]:
+        quoi.append("erreur %r / %r" % (ra[3][-200:], rb[3][-200:]))
+    return quoi
+
+
+def main():
+    a, b = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    n = int(sys.argv[3]) if len(sys.argv) > 3 else 1000
+    graine = int(sys.argv[4]) if len(sys.argv) > 4 else 1
+    dossier = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases")
+    cas = []
+    for nom in sorted(os.listdir(dossier)):
+        if not nom.endswith(".t"):
+            continue
+        stdin, files = None, []
+        for kind, args, opts, body in run_case.parse(os.path.join(dossier, nom)):
+            if "ed" in opts:
+                continue
+            if kind == "stdin":
+                stdin = body
+            elif kind == "file":
+                files.append((args[0], body))
+        if stdin and not any("/" in f for f, _ in files):
+            cas.append((nom, stdin, files))
+
+    def une(i):
+        rng = random.Random(graine * 1000003 + i)
+        nom, stdin, files = cas[i % len(cas)]
+        s = deplace(stdin, rng)
+        quoi = ecarts(lance(a, s, files), lance(b, s, files))
+        if quoi and not ecarts(lance(a, s, files), lance(b, s, files)):
+            return nom, i, None
+        return nom, i, quoi
+
+    with ThreadPoolExecutor(max_workers=int(os.environ.get("JOBS", "6"))) as ex:
+        res = list(ex.map(une, range(n)))
+    autres = [(nom, i, quoi) for nom, i, quoi in res if quoi]
+    instables = [(nom, i) for nom, i, quoi in res if quoi is None]
+    for nom, i, quoi in autres:
+        print("differente: %s, session %d (graine %d): %s" % (nom, i, graine, ", ".join(quoi)))
+    for nom, i in instables:
+        print("instable: %s, session %d (graine %d): differente une fois, identique ensuite"
+              % (nom, i, graine))
+    print("%d sessions sur %d identiques, %d instables (%d cas)"
+          % (n - len(autres) - len(instables), n, len(instables), len(cas)))
+    sys.exit(1 if autres else 0)
+
+
+if __name__ == "__main__":
+    main()

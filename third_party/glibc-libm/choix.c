@@ -1,0 +1,49 @@
+/* The variant that glibc's own selector (sysdeps/x86_64/fpu/multiarch/ifunc-avx-fma4.h)
+   picks: FMA with AVX2, else FMA4, else SSE2 (its AVX variant computes as SSE2 does).
+   __builtin_cpu_supports counts a feature only when the system saves its registers, as
+   glibc's "usable" does. */
+#include "glibc_trigo.h"
+
+int
+glibc_variante (void)
+{
+  __builtin_cpu_init ();
+  if (__builtin_cpu_supports ("fma") && __builtin_cpu_supports ("avx2"))
+    return GLIBC_FMA;
+  if (__builtin_cpu_supports ("fma4"))
+    return GLIBC_FMA4;
+  return GLIBC_SSE2;
+}
+
+double
+glibc_atan (double x)
+{
+  switch (glibc_variante ())
+    {
+    case GLIBC_FMA: return glibc_atan_fma (x);
+    case GLIBC_FMA4: return glibc_atan_fma4 (x);
+    default: return glibc_atan_sse2 (x);
+    }
+}
+
+double
+glibc_sin (double x)
+{
+  switch (glibc_variante ())
+    {
+    case GLIBC_FMA: return glibc_sin_fma (x);
+    case GLIBC_FMA4: return glibc_sin_fma4 (x);
+    default: return glibc_sin_sse2 (x);
+    }
+}
+
+double
+glibc_cos (double x)
+{
+  switch (glibc_variante ())
+    {
+    case GLIBC_FMA: return glibc_cos_fma (x);
+    case GLIBC_FMA4: return glibc_cos_fma4 (x);
+    default: return glibc_cos_sse2 (x);
+    }
+}
