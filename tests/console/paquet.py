@@ -55,7 +55,8 @@ def installer(build):
                     "share/man/man1/tavelo-ancien.1",
                     "share/doc/tavelo/examples/TRILATERATION.TXT",
                     "share/doc/tavelo/examples/CHEMINEMENT.TXT",
-                    "share/doc/tavelo/examples/PRECISION.TXT"]
+                    "share/doc/tavelo/examples/PRECISION.TXT",
+                    "share/doc/tavelo/glibc-libm/COPYING.LIB"]
         manquants = [f for f in attendus if not os.path.exists(os.path.join(racine, f))]
         if manquants:
             echec("not installed: %s" % ", ".join(manquants))

@@ -18,7 +18,8 @@ def main():
     z = os.path.join(dist, nom + ".zip")
     exemples = ["examples/" + f for f in os.listdir(os.path.join(sources, "examples"))]
     attendus = {nom + "/" + f
-                for f in ["tavelo.exe", "tavelo-ancien.exe", "README.md", "tavelo.html"] + exemples}
+                for f in ["tavelo.exe", "tavelo-ancien.exe", "README.md", "tavelo.html",
+                          "glibc-libm/COPYING.LIB", "glibc-libm/README.md"] + exemples}
     if not os.path.exists(z):
         print("FAIL: no %s" % z)
         sys.exit(1)
@@ -40,7 +41,7 @@ def main():
     r = subprocess.run(["wine", setup, "/S"], capture_output=True, timeout=120)
     subprocess.run(["wineserver", "-w"], timeout=120)
     for f in ("tavelo.exe", "tavelo-ancien.exe", "tavelo.html", "uninstall.exe",
-              "examples/TRILATERATION.TXT"):
+              "examples/TRILATERATION.TXT", "glibc-libm/COPYING.LIB"):
         if not os.path.exists(os.path.join(dossier, f)):
             print("FAIL: the installer did not put %s in Program Files\\tavelo (status %d)" %
                   (f, r.returncode))
