@@ -47,30 +47,36 @@ static double sigma_angle(const donnee& o) {
     return o.sigma != 0 ? o.sigma : sigmaangle;
 }
 
-int contribution(int i, const coord* t, double* c) {
-    const donnee& o = td[i];
+// Observation o's contribution with the positions given by pos(point index).
+template <class P>
+static inline int contribution_de(const donnee& o, P pos, double* c) {
     double terme;
     if (o.type == 'D') {
-        coord p = position(o.p1, t);
+        coord p = pos(o.p1);
         if (!connu(p)) return 0;
-        coord q = position(o.p2, t);
+        coord q = pos(o.p2);
         if (!connu(q)) return 0;
         terme = edist(p, q, o.valeur, sigma_distance(o));
     } else if (o.type == 'A') {
-        coord s = position(o.p1, t);
+        coord s = pos(o.p1);
         if (!connu(s)) return 0;
-        coord p = position(o.p2, t);
+        coord p = pos(o.p2);
         if (!connu(p)) return 0;
-        coord q = position(o.p3, t);
+        coord q = pos(o.p3);
         if (!connu(q)) return 0;
         terme = eangle(s, p, q, o.valeur, sigma_angle(o));
     } else if (o.type == 'G') {  // a bearing always contributes
-        terme = egisement(position(o.p1, t), position(o.p2, t), o.valeur, sigma_angle(o));
+        terme = egisement(pos(o.p1), pos(o.p2), o.valeur, sigma_angle(o));
     } else {
         return 0;
     }
     *c = o.facteur * terme;
     return 1;
+}
+
+int contribution(int i, const coord* t, double* c) {
+    return contribution_de(
+        td[i], [t](int j) { return position(j, t); }, c);
 }
 
 double ecart(const coord* t) {
@@ -86,18 +92,24 @@ bool essai_plein = false;
 long nb_essais = 0;
 long nb_termes = 0;
 
-// What ecart_essai keeps between two evaluations. The observations that read
-// unknown index k are liste[debut[k]] .. liste[debut[k + 1] - 1], in table order.
+void compte_travail(travail& w) {
+    nb_essais += w.essais;
+    nb_termes += w.termes;
+    w.essais = w.termes = 0;
+}
+
+double ecart_plein(const coord* t) {
+    nb_essais++;
+    nb_termes += nd;
+    return ecart(t);
+}
+
+base_ecart base_estim;
+
+// The observations that read unknown index k are liste[debut[k]] ..
+// liste[debut[k + 1] - 1], in table order, each once.
 static int debut[MAXPOINTS + 1];
 static int liste[3 * MAXDONNEES];
-static int nref;                      // trial entries 0 .. nref-1 are read by some observation
-static coord vu[MAXPOINTS];           // those entries of the last array evaluated
-static double part_c[MAXDONNEES];     // each observation's contribution for that array
-static bool part_ok[MAXDONNEES];      // false: the observation was skipped
-static double avant[MAXDONNEES + 1];  // sum of the contributions before observation i
-static bool sale[MAXDONNEES];         // to recompute in the evaluation under way
-static int pile[MAXDONNEES];          // which ones
-static bool garde = false;            // false: nothing kept, the next evaluation is full
 
 // Unknown indices of the points that observation o reads, as contribution
 // reads them; returns how many (a point held fixed reads the table instead).
@@ -108,31 +120,157 @@ static int lus(const donnee& o, int* k) {
         ref[nr++] = o.p2;
         if (o.type == 'A') ref[nr++] = o.p3;
     }
-    for (int j = 0; j < nr; j++)
-        if (tp[ref[j]].ninc >= 0) k[m++] = tp[ref[j]].ninc;
+    for (int j = 0; j < nr; j++) {
+        int q = tp[ref[j]].ninc;
+        if (q < 0) continue;
+        bool deja = false;  // a point read twice by one observation
+        for (int a = 0; a < m; a++) deja = deja || k[a] == q;
+        if (!deja) k[m++] = q;
+    }
     return m;
 }
 
 void ecart_prepare() {
     static int place[MAXPOINTS];
     for (int k = 0; k <= MAXPOINTS; k++) debut[k] = 0;
-    nref = 0;
     int k[3];
     for (int i = 0; i < nd; i++) {
         int m = lus(td[i], k);
-        for (int j = 0; j < m; j++) {
-            debut[k[j] + 1]++;
-            if (nref < k[j] + 1) nref = k[j] + 1;
-        }
+        for (int j = 0; j < m; j++) debut[k[j] + 1]++;
     }
-    for (int q = 0; q < nref; q++) debut[q + 1] += debut[q];
-    for (int q = 0; q < nref; q++) place[q] = debut[q];
+    for (int q = 0; q < MAXPOINTS; q++) debut[q + 1] += debut[q];
+    for (int q = 0; q < MAXPOINTS; q++) place[q] = debut[q];
     for (int i = 0; i < nd; i++) {
         int m = lus(td[i], k);
         for (int j = 0; j < m; j++) liste[place[k[j]]++] = i;
     }
-    for (int i = 0; i < nd; i++) sale[i] = false;
-    garde = false;
+}
+
+void base_depart(travail& w) {
+    ecart_prepare();
+    base_charge(base_estim, estim, w);
+}
+
+int nb_lus(int k) { return debut[k + 1] - debut[k]; }
+
+// Positions read from the base's array, entry k (when k >= 0) replaced by c.
+struct lecture {
+    const coord* vu;
+    int k;
+    coord c;
+    coord operator()(int i) const {
+        const point& p = tp[i];
+        if (p.ninc < 0) return coord{p.x, p.y, p.z};
+        if (p.ninc == k) return c;
+        return vu[p.ninc];
+    }
+};
+
+static double part_de(const donnee& o, const lecture& l) {
+    double c;
+    return contribution_de(o, l, &c) ? c : 0.0;
+}
+
+// Skipped observations are kept as 0.0: the sum starts at +0.0 and so is never
+// -0.0, and adding +0.0 to it gives back its bits.
+double base_charge(base_ecart& b, const coord* t, travail& w) {
+    for (int q = 0; q < npt; q++) b.vu[q] = t[q];
+    lecture l{b.vu, -1, {}};
+    b.avant[0] = 0.0;
+    for (int i = 0; i < nd; i++) {
+        b.part[i] = part_de(td[i], l);
+        b.sale[i] = false;
+        b.avant[i + 1] = b.avant[i] + b.part[i];
+    }
+    w.termes += nd;
+    return b.avant[nd];
+}
+
+double base_ecart_de(const base_ecart& b, travail& w) {
+    w.essais++;
+    return b.avant[nd];
+}
+
+// The M sums of M trials that change the observations li[0 .. nl-1] (in table
+// order) to neuf[j][c]: from the kept sum before li[0], in table order. The M
+// chains are independent, so they run side by side in the processor.
+template <int M>
+static void queues(const base_ecart& b, const int* li, int nl, const double (*neuf)[MAXDONNEES],
+                   double* e) {
+    double s[M];
+    int i = li[0];
+    for (int j = 0; j < M; j++) s[j] = b.avant[i];
+    for (int c = 0; c < nl; c++) {
+        for (; i < li[c]; i++)
+            for (int j = 0; j < M; j++) s[j] += b.part[i];
+        for (int j = 0; j < M; j++) s[j] += neuf[j][c];
+        i++;
+    }
+    for (; i < nd; i++)
+        for (int j = 0; j < M; j++) s[j] += b.part[i];
+    for (int j = 0; j < M; j++) e[j] = s[j];
+}
+
+void base_essais(const base_ecart& b, int k, const coord* pos, int m, double* e, travail& w) {
+    const int* li = liste + debut[k];
+    int nl = debut[k + 1] - debut[k];
+    w.essais += m;
+    w.termes += (long)m * nl;
+    if (nl == 0) {
+        for (int j = 0; j < m; j++) e[j] = b.avant[nd];
+        return;
+    }
+    for (int j = 0; j < m; j++) {
+        lecture l{b.vu, k, pos[j]};
+        for (int c = 0; c < nl; c++) w.neuf[j][c] = part_de(td[li[c]], l);
+    }
+    switch (m) {
+        case 8:
+            queues<8>(b, li, nl, w.neuf, e);
+            break;
+        case 4:
+            queues<4>(b, li, nl, w.neuf, e);
+            break;
+        case 2:
+            queues<2>(b, li, nl, w.neuf, e);
+            break;
+        default:
+            for (int j = 0; j < m; j++) queues<1>(b, li, nl, w.neuf + j, e + j);
+    }
+}
+
+// The observations that read entries k[0 .. nk-1] of b's array, which have
+// just moved, computed again, and the sums from the first of them.
+static double refait(base_ecart& b, int nk, const int* k, travail& w) {
+    int ns = 0;
+    for (int a = 0; a < nk; a++)
+        for (int j = debut[k[a]]; j < debut[k[a] + 1]; j++) {
+            int i = liste[j];
+            if (!b.sale[i]) {
+                b.sale[i] = true;
+                b.pile[ns++] = i;
+            }
+        }
+    lecture l{b.vu, -1, {}};
+    int premier = nd;
+    for (int s = 0; s < ns; s++) {
+        int i = b.pile[s];
+        b.sale[i] = false;
+        b.part[i] = part_de(td[i], l);
+        if (premier > i) premier = i;
+    }
+    w.termes += ns;
+    double somme = b.avant[premier];
+    for (int i = premier; i < nd; i++) {
+        somme += b.part[i];
+        b.avant[i + 1] = somme;
+    }
+    return b.avant[nd];
+}
+
+double base_deplace(base_ecart& b, int nk, const int* k, const coord* pos, travail& w) {
+    for (int a = 0; a < nk; a++) b.vu[k[a]] = pos[a];
+    return refait(b, nk, k, w);
 }
 
 // Compared bit for bit: a term is a function of the bits of its positions.
@@ -141,48 +279,12 @@ static bool differe(coord a, coord b) {
            std::bit_cast<uint64_t>(a.y) != std::bit_cast<uint64_t>(b.y);
 }
 
-double ecart_essai(const coord* t) {
-    nb_essais++;
-    if (essai_plein) {
-        nb_termes += nd;
-        return ecart(t);
+double base_suit(base_ecart& b, const coord* t, travail& w) {
+    static int k[MAXPOINTS];  // the main thread's
+    int nk = 0;
+    for (int q = 0; q < npt; q++) {
+        if (differe(t[q], b.vu[q])) k[nk++] = q;
+        b.vu[q] = t[q];
     }
-    int premier;  // first observation whose contribution changed
-    if (!garde) {
-        for (int q = 0; q < nref; q++) vu[q] = t[q];
-        for (int i = 0; i < nd; i++) part_ok[i] = contribution(i, t, &part_c[i]);
-        nb_termes += nd;
-        avant[0] = 0.0;
-        premier = 0;
-        garde = true;
-    } else {
-        int ns = 0;
-        for (int q = 0; q < nref; q++) {
-            if (!differe(t[q], vu[q])) continue;
-            vu[q] = t[q];
-            for (int j = debut[q]; j < debut[q + 1]; j++) {
-                int i = liste[j];
-                if (!sale[i]) {
-                    sale[i] = true;
-                    pile[ns++] = i;
-                }
-            }
-        }
-        premier = nd;
-        for (int s = 0; s < ns; s++) {
-            int i = pile[s];
-            sale[i] = false;
-            part_ok[i] = contribution(i, t, &part_c[i]);
-            if (premier > i) premier = i;
-        }
-        nb_termes += ns;
-    }
-    // The sums before the first changed contribution are those of the last
-    // evaluation; from there on they are added again, in table order.
-    double somme = avant[premier];
-    for (int i = premier; i < nd; i++) {
-        if (part_ok[i]) somme += part_c[i];
-        avant[i + 1] = somme;
-    }
-    return somme;
+    return refait(b, nk, k, w);
 }
