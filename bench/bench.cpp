@@ -121,9 +121,11 @@ void regle(const algorithme& a) {
 enum facon { PLEIN, UN_FIL, TOUS_FILS };
 const char* const suffixes[] = {"/plein", "/1fil", "/tous"};
 
+int fils_tous = 0;  // --fils=N: N threads for "every core" instead of the machine's count
+
 void regle_facon(facon f) {
     essai_plein = f == PLEIN;
-    fils_limite(f == UN_FIL ? 1 : 0);
+    fils_limite(f == UN_FIL ? 1 : fils_tous);
 }
 
 // One resolution of every unknown point per iteration, from the same tables.
@@ -145,8 +147,8 @@ void bm_resoudre(benchmark::State& st, const algorithme* a, int inconnus, int ob
             fin = ecart(estim);
             st.ResumeTiming();
         }
-        regle_facon(UN_FIL);
-        fils_limite(0);
+        essai_plein = false;
+        fils_limite(fils_tous);
     }
     long essais = nb_essais - e0;
     st.counters["ecart"] = fin;
@@ -234,8 +236,8 @@ void bm_session(benchmark::State& st, facon f) {
             st.ResumeTiming();
             execute(texte);
         }
-        regle_facon(UN_FIL);
-        fils_limite(0);
+        essai_plein = false;
+        fils_limite(fils_tous);
     }
     for (const char* f : {"JOURNAL.TXT", "RESEAU.CAN", "RESEAU.OBS"}) unlink(f);
     if (chdir(ici) != 0) st.SkipWithError("chdir");
@@ -312,11 +314,19 @@ int main(int argc, char** argv) {
             ->MinTime(0.2);
     lignes.push_back("session");
 
+    for (int i = 1; i < argc; i++)
+        if (strncmp(argv[i], "--fils=", 7) == 0) {
+            fils_tous = atoi(argv[i] + 7);
+            for (int j = i; j < argc - 1; j++) argv[j] = argv[j + 1];
+            argc--;
+            break;
+        }
     benchmark::Initialize(&argc, argv);
     rapport r;
     benchmark::RunSpecifiedBenchmarks(&r);
     benchmark::Shutdown();
 
+    fils_limite(fils_tous);
     printf("\nthreads for all cores: %d (std::thread::hardware_concurrency %u)\n", fils_nombre(),
            std::thread::hardware_concurrency());
     printf("%-28s %10s %10s %10s %8s %8s %7s %9s %9s %9s %8s\n", "search", "plain ms", "1thr ms",

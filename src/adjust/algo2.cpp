@@ -61,8 +61,8 @@ static void resol2_incr() {
         double e0 = base_ecart_de(base_estim, w);
         int gagne = -1;
         coord pos[4];
+        double e[4];
         if (npt > 0) {
-            double e[4];
             for (int t = 0; t < 4; t++) {
                 int i = t >> 1, j = t & 1;
                 pos[t] = estim[q];
@@ -85,7 +85,7 @@ static void resol2_incr() {
         }
         if (gagne >= 0) {
             estim[q] = pos[gagne];
-            base_deplace(base_estim, 1, &q, &estim[q], w);
+            base_adopte(base_estim, q, pos[gagne], gagne, e[gagne], w);
         }
         for (int p = 0; p < npt; p++) plotpoint(estim[p]);
     }

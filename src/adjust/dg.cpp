@@ -32,11 +32,34 @@ static void depuis_estim(int p) {
         trial[p] = estim[p];
 }
 
+// The incremental way evaluates into two rows in turn and keeps the row of the
+// move accepted last, so that the move made costs nothing more.
+static int rang, garde_rang;  // the row of the next trial, the row kept (-1: none)
+static coord pos_rang[2];
+static double e_rang[2];
+
 static double e_trial(int p) {
     if (plein) return ecart_plein(trial);
-    double e;
-    base_essais(base_estim, p, &trial[p], 1, &e, travaux[0]);
-    return e;
+    base_essais(base_estim, p, &trial[p], 1, &e_rang[rang], travaux[0], rang);
+    pos_rang[rang] = trial[p];
+    return e_rang[rang];
+}
+
+// The last trial is the accepted move so far.
+static void accepte() {
+    garde_rang = rang;
+    rang = 1 - rang;
+}
+
+static void deplace(int p) {
+    if (plein) return;
+    int r = garde_rang;
+    if (r >= 0 && pos_rang[r].x == estim[p].x && pos_rang[r].y == estim[p].y &&
+        std::signbit(pos_rang[r].x) == std::signbit(estim[p].x) &&
+        std::signbit(pos_rang[r].y) == std::signbit(estim[p].y))
+        base_adopte(base_estim, p, estim[p], r, e_rang[r], travaux[0]);
+    else
+        base_deplace(base_estim, 1, &p, &estim[p], travaux[0]);
 }
 
 // The two trials of the gradient, x then y moved by h, evaluated together.
@@ -62,6 +85,8 @@ static void gradient(int p, double h, double* ex, double* ey) {
 // Moves point p once along the negative gradient of the misfit; returns 1 when
 // the point counts as converged.
 static int descend(int p, double h, double vinit) {
+    rang = 0;
+    garde_rang = -1;
     double e0 = e_estim();
     double ex, ey;
     gradient(p, h, &ex, &ey);
@@ -79,6 +104,7 @@ static int descend(int p, double h, double vinit) {
         // The first step helps: double it while that keeps helping.
         ebest = e1;
         vbest = v;
+        accepte();
         int k = 0;
         do {
             k += 1;
@@ -90,6 +116,7 @@ static int descend(int p, double h, double vinit) {
             if (ebest < e1 || (deplinit > 0 && gn * v > deplinit)) break;
             ebest = e1;
             vbest = v;
+            accepte();
             k += 1;
         } while (k < 10);
         if (deplinit > 0 && gn * vbest > deplinit) vbest = deplinit / gn;
@@ -104,6 +131,7 @@ static int descend(int p, double h, double vinit) {
         }
         ebest = e1;
         vbest = v;
+        accepte();  // the first step's, unless the cap moved it
         if (e0 < e1)
             for (int m = 0; m < 10; m++) {
                 trial[p] = estim[p];
@@ -114,13 +142,14 @@ static int descend(int p, double h, double vinit) {
                 if (e0 > e1 || eqstop > gn * vbest || ecartstop > e1) {
                     ebest = e1;
                     vbest = v;
+                    accepte();
                     break;
                 }
             }
     }
     estim[p].x += gx * vbest;
     estim[p].y += gy * vbest;
-    if (!plein) base_deplace(base_estim, 1, &p, &estim[p], travaux[0]);
+    deplace(p);
     printf("\recart=%lf ", ebest);
     fflush(stdout);
     plotpoint(estim[p]);

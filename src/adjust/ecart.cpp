@@ -23,10 +23,15 @@ double edist(coord p, coord q, double valeur, double sigma) {
     return carre((dist(q, p) - valeur) / sigma);
 }
 
+// The term of an angle from the bearings of its two targets, grads.
+static double terme_angle(double ap, double aq, double valeur, double sigma) {
+    double calcule = aq - ap;
+    return carre(pm200(calcule - valeur) / sigma);
+}
+
 double eangle(coord s, coord p, coord q, double valeur, double sigma) {
     if (confondus(s, p) || confondus(s, q)) return 10000 / (sigma * sigma);
-    double calcule = angleg(s, q) - angleg(s, p);
-    return carre(pm200(calcule - valeur) / sigma);
+    return terme_angle(angleg(s, p), angleg(s, q), valeur, sigma);
 }
 
 double egisement(coord p, coord q, double valeur, double sigma) {
@@ -166,9 +171,47 @@ struct lecture {
     }
 };
 
-static double part_de(const donnee& o, const lecture& l) {
-    double c;
-    return contribution_de(o, l, &c) ? c : 0.0;
+// Observation i's part with the positions l reads. An angle takes the bearing
+// of a target from b when neither the vertex nor that target is l's moved
+// entry: the same bits as computing it again from the same positions.
+[[gnu::always_inline]] static inline part_obs part_de(int i, const lecture& l,
+                                                      const base_ecart* b) {
+    const donnee& o = td[i];
+    part_obs r{0.0, 0, 0, false};
+    if (o.type != 'A') {
+        if (!contribution_de(o, l, &r.c)) r.c = 0.0;
+        return r;
+    }
+    coord s = l(o.p1);
+    if (!connu(s)) return r;
+    coord p = l(o.p2);
+    if (!connu(p)) return r;
+    coord q = l(o.p3);
+    if (!connu(q)) return r;
+    double sigma = sigma_angle(o);
+    if (confondus(s, p) || confondus(s, q)) {
+        r.c = o.facteur * (10000 / (sigma * sigma));
+        return r;
+    }
+    bool garde = b && b->angles[i] && tp[o.p1].ninc != l.k;
+    r.ap = garde && tp[o.p2].ninc != l.k ? b->ap[i] : angleg(s, p);
+    r.aq = garde && tp[o.p3].ninc != l.k ? b->aq[i] : angleg(s, q);
+    r.angles = true;
+    r.c = o.facteur * terme_angle(r.ap, r.aq, o.valeur, sigma);
+    return r;
+}
+
+static void pose(base_ecart& b, int i, const part_obs& r) {
+    b.part[i] = r.c;
+    b.ap[i] = r.ap;
+    b.aq[i] = r.aq;
+    b.angles[i] = r.angles;
+}
+
+// The partial sums, in table order, up to avant[jusqua].
+static void etend(base_ecart& b, int jusqua) {
+    for (int i = b.valide; i < jusqua; i++) b.avant[i + 1] = b.avant[i] + b.part[i];
+    if (b.valide < jusqua) b.valide = jusqua;
 }
 
 // Skipped observations are kept as 0.0: the sum starts at +0.0 and so is never
@@ -176,26 +219,38 @@ static double part_de(const donnee& o, const lecture& l) {
 double base_charge(base_ecart& b, const coord* t, travail& w) {
     for (int q = 0; q < npt; q++) b.vu[q] = t[q];
     lecture l{b.vu, -1, {}};
-    b.avant[0] = 0.0;
     for (int i = 0; i < nd; i++) {
-        b.part[i] = part_de(td[i], l);
+        pose(b, i, part_de(i, l, nullptr));
         b.sale[i] = false;
-        b.avant[i + 1] = b.avant[i] + b.part[i];
     }
     w.termes += nd;
-    return b.avant[nd];
+    b.avant[0] = 0.0;
+    b.valide = 0;
+    etend(b, nd);
+    b.somme = b.avant[nd];
+    b.somme_ok = true;
+    return b.somme;
 }
 
-double base_ecart_de(const base_ecart& b, travail& w) {
+double base_ecart_de(base_ecart& b, travail& w) {
     w.essais++;
-    return b.avant[nd];
+    return base_somme(b);
+}
+
+double base_somme(base_ecart& b) {
+    if (!b.somme_ok) {
+        etend(b, nd);
+        b.somme = b.avant[nd];
+        b.somme_ok = true;
+    }
+    return b.somme;
 }
 
 // The M sums of M trials that change the observations li[0 .. nl-1] (in table
-// order) to neuf[j][c]: from the kept sum before li[0], in table order. The M
-// chains are independent, so they run side by side in the processor.
+// order) to neuf[j][c].c: from the kept sum before li[0], in table order. The
+// M chains are independent, so they run side by side in the processor.
 template <int M>
-static void queues(const base_ecart& b, const int* li, int nl, const double (*neuf)[MAXDONNEES],
+static void queues(const base_ecart& b, const int* li, int nl, const part_obs (*neuf)[MAXDONNEES],
                    double* e) {
     double s[M];
     int i = li[0];
@@ -203,7 +258,7 @@ static void queues(const base_ecart& b, const int* li, int nl, const double (*ne
     for (int c = 0; c < nl; c++) {
         for (; i < li[c]; i++)
             for (int j = 0; j < M; j++) s[j] += b.part[i];
-        for (int j = 0; j < M; j++) s[j] += neuf[j][c];
+        for (int j = 0; j < M; j++) s[j] += neuf[j][c].c;
         i++;
     }
     for (; i < nd; i++)
@@ -211,37 +266,52 @@ static void queues(const base_ecart& b, const int* li, int nl, const double (*ne
     for (int j = 0; j < M; j++) e[j] = s[j];
 }
 
-void base_essais(const base_ecart& b, int k, const coord* pos, int m, double* e, travail& w) {
+void base_essais(base_ecart& b, int k, const coord* pos, int m, double* e, travail& w, int r0) {
     const int* li = liste + debut[k];
     int nl = debut[k + 1] - debut[k];
     w.essais += m;
     w.termes += (long)m * nl;
     if (nl == 0) {
-        for (int j = 0; j < m; j++) e[j] = b.avant[nd];
+        for (int j = 0; j < m; j++) e[j] = base_somme(b);
         return;
     }
+    if (b.valide < li[0]) etend(b, li[0]);  // never from the workers: see base_prete
+    part_obs(*neuf)[MAXDONNEES] = w.neuf + r0;
     for (int j = 0; j < m; j++) {
         lecture l{b.vu, k, pos[j]};
-        for (int c = 0; c < nl; c++) w.neuf[j][c] = part_de(td[li[c]], l);
+        for (int c = 0; c < nl; c++) neuf[j][c] = part_de(li[c], l, &b);
     }
     switch (m) {
         case 8:
-            queues<8>(b, li, nl, w.neuf, e);
+            queues<8>(b, li, nl, neuf, e);
             break;
         case 4:
-            queues<4>(b, li, nl, w.neuf, e);
+            queues<4>(b, li, nl, neuf, e);
             break;
         case 2:
-            queues<2>(b, li, nl, w.neuf, e);
+            queues<2>(b, li, nl, neuf, e);
             break;
         default:
-            for (int j = 0; j < m; j++) queues<1>(b, li, nl, w.neuf + j, e + j);
+            for (int j = 0; j < m; j++) queues<1>(b, li, nl, neuf + j, e + j);
     }
 }
 
+void base_prete(base_ecart& b) { base_somme(b); }
+
+void base_adopte(base_ecart& b, int k, coord pos, int r, double e, travail& w) {
+    const int* li = liste + debut[k];
+    int nl = debut[k + 1] - debut[k];
+    b.vu[k] = pos;
+    if (nl == 0) return;
+    for (int c = 0; c < nl; c++) pose(b, li[c], w.neuf[r][c]);
+    if (b.valide > li[0]) b.valide = li[0];
+    b.somme = e;
+    b.somme_ok = true;
+}
+
 // The observations that read entries k[0 .. nk-1] of b's array, which have
-// just moved, computed again, and the sums from the first of them.
-static double refait(base_ecart& b, int nk, const int* k, travail& w) {
+// just moved, computed again; the sums after the first of them are to add again.
+static void refait(base_ecart& b, int nk, const int* k, travail& w) {
     int ns = 0;
     for (int a = 0; a < nk; a++)
         for (int j = debut[k[a]]; j < debut[k[a] + 1]; j++) {
@@ -256,21 +326,18 @@ static double refait(base_ecart& b, int nk, const int* k, travail& w) {
     for (int s = 0; s < ns; s++) {
         int i = b.pile[s];
         b.sale[i] = false;
-        b.part[i] = part_de(td[i], l);
+        pose(b, i, part_de(i, l, nullptr));
         if (premier > i) premier = i;
     }
     w.termes += ns;
-    double somme = b.avant[premier];
-    for (int i = premier; i < nd; i++) {
-        somme += b.part[i];
-        b.avant[i + 1] = somme;
-    }
-    return b.avant[nd];
+    if (ns == 0) return;
+    if (b.valide > premier) b.valide = premier;
+    b.somme_ok = false;
 }
 
-double base_deplace(base_ecart& b, int nk, const int* k, const coord* pos, travail& w) {
+void base_deplace(base_ecart& b, int nk, const int* k, const coord* pos, travail& w) {
     for (int a = 0; a < nk; a++) b.vu[k[a]] = pos[a];
-    return refait(b, nk, k, w);
+    refait(b, nk, k, w);
 }
 
 // Compared bit for bit: a term is a function of the bits of its positions.
@@ -279,12 +346,12 @@ static bool differe(coord a, coord b) {
            std::bit_cast<uint64_t>(a.y) != std::bit_cast<uint64_t>(b.y);
 }
 
-double base_suit(base_ecart& b, const coord* t, travail& w) {
+void base_suit(base_ecart& b, const coord* t, travail& w) {
     static int k[MAXPOINTS];  // the main thread's
     int nk = 0;
     for (int q = 0; q < npt; q++) {
         if (differe(t[q], b.vu[q])) k[nk++] = q;
         b.vu[q] = t[q];
     }
-    return refait(b, nk, k, w);
+    refait(b, nk, k, w);
 }

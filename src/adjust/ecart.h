@@ -27,18 +27,31 @@ double egisement(coord p, coord q, double valeur, double sigma);
 constexpr int MAXESSAIS = 8;  // positions of one point evaluated together
 
 struct base_ecart {
-    coord vu[MAXPOINTS];           // the array, entries 0 .. npt-1
-    double part[MAXDONNEES];       // each observation's contribution, 0.0 when skipped
-    double avant[MAXDONNEES + 1];  // avant[i]: sum of the contributions before i
-    bool sale[MAXDONNEES];         // to compute again in the move under way
-    int pile[MAXDONNEES];          // which ones
+    coord vu[MAXPOINTS];      // the array, entries 0 .. npt-1
+    double part[MAXDONNEES];  // each observation's contribution, 0.0 when skipped
+    double ap[MAXDONNEES];    // an angle's bearings of its targets, grads,
+    double aq[MAXDONNEES];    // when angles[i]
+    bool angles[MAXDONNEES];
+    double avant[MAXDONNEES + 1];  // avant[i]: sum of the contributions before i,
+    int valide;                    // for i up to valide
+    double somme;                  // the misfit, when somme_ok
+    bool somme_ok;
+    bool sale[MAXDONNEES];  // to compute again in the move under way
+    int pile[MAXDONNEES];   // which ones
+};
+
+// What a base or a trial keeps of one observation: its contribution (0.0 when
+// skipped) and, for an angle computed from two bearings, those bearings.
+struct part_obs {
+    double c, ap, aq;
+    bool angles;
 };
 
 // One thread's scratch and the evaluations it made (folded into nb_essais and
 // nb_termes by compte_travail, in the thread that owns the counts).
 struct travail {
-    double neuf[MAXESSAIS][MAXDONNEES];  // the trials' contributions, by place in the list
-    coord tab[MAXPOINTS];                // an array the thread builds
+    part_obs neuf[MAXESSAIS][MAXDONNEES];  // the trials' parts, by place in the list
+    coord tab[MAXPOINTS];                  // an array the thread builds
     long essais, termes;
 };
 
@@ -59,20 +72,27 @@ int nb_lus(int k);
 // b keeps t (entries 0 .. npt-1), every term computed; returns ecart(t).
 double base_charge(base_ecart& b, const coord* t, travail& w);
 
-// ecart of the array b keeps: the kept sum, counted as one evaluation.
-double base_ecart_de(const base_ecart& b, travail& w);
+// ecart of the array b keeps, counted as one evaluation; base_somme uncounted.
+double base_ecart_de(base_ecart& b, travail& w);
+double base_somme(base_ecart& b);
 
-// e[j] = ecart of b's array with entry k at pos[j], j = 0 .. m-1 (m at most
-// MAXESSAIS); b is left as it was. Safe from several threads on one b.
-void base_essais(const base_ecart& b, int k, const coord* pos, int m, double* e, travail& w);
+// e[j] = ecart of b's array with entry k at pos[j], j = 0 .. m-1; the trials'
+// parts go to w.neuf[r0 + j] (r0 + m at most MAXESSAIS). b keeps its array.
+// Several threads may share one b once base_prete(b) has run.
+void base_essais(base_ecart& b, int k, const coord* pos, int m, double* e, travail& w, int r0 = 0);
+void base_prete(base_ecart& b);
 
-// b's array takes pos[a] at entry k[a], a = 0 .. nk-1; returns its misfit.
-// Not counted as an evaluation: the caller counts the one it stands for.
-double base_deplace(base_ecart& b, int nk, const int* k, const coord* pos, travail& w);
+// b's array takes the trial of row r of w's last base_essais (entry k at pos,
+// misfit e): what that trial computed is kept, nothing is computed again.
+void base_adopte(base_ecart& b, int k, coord pos, int r, double e, travail& w);
 
-// b's array becomes t (entries 0 .. npt-1), comparing bit for bit to find
-// what moved; returns its misfit.
-double base_suit(base_ecart& b, const coord* t, travail& w);
+// b's array takes pos[a] at entry k[a], a = 0 .. nk-1; the sums are added
+// again when next needed (base_somme).
+void base_deplace(base_ecart& b, int nk, const int* k, const coord* pos, travail& w);
+
+// b's array becomes t (entries 0 .. npt-1), compared bit for bit to find
+// what moved; the sums are added again when next needed.
+void base_suit(base_ecart& b, const coord* t, travail& w);
 
 // ecart(t) for the plain searches, counted as one evaluation of nd terms.
 double ecart_plein(const coord* t);

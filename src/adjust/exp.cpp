@@ -123,7 +123,7 @@ static void resolexp_incr(double* pas) {
             dernier = pos[7];
             if (gagne >= 0) {
                 estim[p] = pos[gagne];
-                base_deplace(base_estim, 1, &p, &estim[p], w);
+                base_adopte(base_estim, p, pos[gagne], gagne, e[gagne], w);
             }
             for (int q = 0; q < npt; q++) plotpoint(estim[q]);
         }

@@ -26,14 +26,16 @@ struct pool {
     int nfils = 0;  // workers started
     std::mutex m;
     std::condition_variable cv;
-    std::atomic<uint64_t> generation{0};
-    std::atomic<uint64_t> prise{0};  // generation << 32 | next task
-    std::atomic<tache_t> tache{nullptr};
+    // Each on a cache line of its own: the workers spin on the generation
+    // while the others take tasks and count them done.
+    alignas(64) std::atomic<uint64_t> generation{0};
+    alignas(64) std::atomic<uint64_t> prise{0};  // generation << 32 | next task
+    alignas(64) std::atomic<int> faites{0};      // tasks of the current list done
+    alignas(64) std::atomic<tache_t> tache{nullptr};
     std::atomic<void*> ctx{nullptr};
     std::atomic<int> nt{0};
-    std::atomic<int> faites{0};  // tasks of the current list done
-    std::atomic<int> dormeurs{0};
     std::atomic<bool> fin{false};
+    alignas(64) std::atomic<int> dormeurs{0};
 
     ~pool() {
         {
@@ -46,13 +48,21 @@ struct pool {
     }
 };
 
-pool* le_pool = nullptr;
-int limite = 0;
+std::atomic<int> limite{0};
 
 inline void pause_cpu() {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #endif
+}
+
+// One turn of a wait: a pause at first, then the processor is offered to
+// another thread (one of ours held up by the system may be waiting for it).
+inline void attend(int k) {
+    if (k < 64)
+        pause_cpu();
+    else
+        std::this_thread::yield();
 }
 
 // Takes and runs the tasks of list g until there are none left.
@@ -74,8 +84,8 @@ void boucle(pool* p, int fil) {
     for (;;) {
         auto debut = std::chrono::steady_clock::now();
         for (int k = 0; p->generation.load() == vu; k++) {
-            pause_cpu();
-            if ((k & 1023) == 1023 &&
+            attend(k);
+            if ((k & 255) == 255 &&
                 std::chrono::steady_clock::now() - debut > std::chrono::milliseconds(2))
                 break;
         }
@@ -87,19 +97,16 @@ void boucle(pool* p, int fil) {
         }
         if (p->fin) return;
         vu = p->generation.load();
-        travaille(*p, vu, fil);
+        if (fil < fils_nombre()) travaille(*p, vu, fil);
     }
 }
 
+// The pool, with a worker for every thread beyond the caller's.
 pool& demarre() {
-    if (!le_pool) {
-        static pool p;  // joined at exit
-        int n = fils_nombre();
-        for (int i = 1; i < n; i++) p.fils[i - 1] = std::thread(boucle, &p, i);
-        p.nfils = n - 1;
-        le_pool = &p;
-    }
-    return *le_pool;
+    static pool p;  // joined at exit
+    int n = fils_nombre();
+    for (; p.nfils < n - 1; p.nfils++) p.fils[p.nfils] = std::thread(boucle, &p, p.nfils + 1);
+    return p;
 }
 
 }  // namespace
@@ -115,7 +122,7 @@ int fils_nombre() {
 void fils_limite(int n) { limite = n < 0 ? 0 : n > MAXFILS ? MAXFILS : n; }
 
 void fils_execute(int nt, tache_t tache, void* ctx) {
-    if (nt > 1 && fils_nombre() > 1 && (!le_pool || le_pool->nfils > 0)) {
+    if (nt > 1 && fils_nombre() > 1) {
         pool& p = demarre();
         nb_partages++;
         uint64_t g = p.generation.load() + 1;
@@ -131,8 +138,8 @@ void fils_execute(int nt, tache_t tache, void* ctx) {
             p.cv.notify_all();
         }
         travaille(p, g, 0);
-        while (p.faites.load() < nt) pause_cpu();
-        for (int i = 0; i <= p.nfils; i++) compte_travail(travaux[i]);
+        for (int k = 0; p.faites.load() < nt; k++) attend(k);
+        for (int i = 0; i < p.nfils + 1; i++) compte_travail(travaux[i]);
         return;
     }
     for (int i = 0; i < nt; i++) tache(i, 0, ctx);

@@ -120,16 +120,16 @@ static void resol1_plein() {
 // first best of its share; the shares are then compared in enumeration order,
 // which keeps the trial that one thread would have kept.
 
-struct resultat {
-    double e;         // best misfit of the share, e0 when nothing beat it
-    long long essai;  // its trial (point * 4 + position, or combination), -1: none
-    bool arrete;      // stopped by Ctrl-C
+struct alignas(64) resultat {  // one cache line per share: written by its thread
+    double e;                  // best misfit of the share, e0 when nothing beat it
+    long long essai;           // its trial (point * 4 + position, or combination), -1: none
+    bool arrete;               // stopped by Ctrl-C
 };
 
 struct iteration {
     double step, e0;
-    const base_ecart* base;  // the trials' array at offset 0
-    long long total, part;   // trials, trials per task
+    base_ecart* base;       // the trials' array at offset 0
+    long long total, part;  // trials, trials per task
     resultat r[MAXTACHES];
 };
 
@@ -204,7 +204,8 @@ static void essaie_combinaisons(int t, int fil, void*) {
                 pos[nk++] = a_grille(p, c >> 2 * p & 1, c >> (2 * p + 1) & 1, it.step);
             }
         w.essais++;
-        garde_meilleur(r, base_deplace(b, nk, k, pos, w), c);
+        base_deplace(b, nk, k, pos, w);
+        garde_meilleur(r, base_somme(b), c);
     }
 }
 
@@ -256,6 +257,7 @@ static long long essaie(double step, double e0) {
                 it.base = &grille;
         }
         if (it.base == &grille) base_charge(grille, w.tab, w);
+        base_prete(*it.base);
         tache = essaie_points;
     }
     long long accepte = -1;

@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../../bench/reseau.h"
 #include "adjust/ecart.h"
 #include "adjust/fils.h"
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "adjust/simult.h"
 #include "commands/rapports.h"
@@ -198,6 +202,41 @@ TEST(Identique, ResolutionsAllocateNothing) {
             EXPECT_NE(s.find("X(P0)="), std::string::npos) << a << "\n" << s;
             EXPECT_EQ(allocations, 0) << a;
         }
+    }
+}
+
+// Ctrl-C while the trials of a long search are shared out: the threads stop
+// at their next trial, the search ends at once and the points stay as they were.
+TEST(Identique, CtrlCStopsTheSharedTrials) {
+    for (const char* varsim : {"0", "1"}) {
+        SCOPED_TRACE(varsim);
+        options_reseau o = petit(varsim[0] == '1' ? 6 : 40, 250, 41);
+        o.isoles = 0;
+        lance(std::string("ESTOP=0\nVARSIM=") + varsim + "\n" + reseau(o), TOUS_FILS);
+        static point avant[MAXPOINTS];
+        int np_avant = np;
+        memcpy(avant, tp, sizeof avant);
+        long l0 = nb_partages;
+        reset_interruption();
+        std::chrono::steady_clock::time_point leve;
+        std::thread ctrl_c([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            leve = std::chrono::steady_clock::now();
+            arret_demande = 1;
+        });
+        testing::internal::CaptureStdout();
+        resoudre(1);
+        auto fin = std::chrono::steady_clock::now();
+        testing::internal::GetCapturedStdout();
+        ctrl_c.join();
+        EXPECT_EQ(calcul_arrete(), 1);
+        EXPECT_LT(std::chrono::duration<double>(fin - leve).count(), 0.5);
+        EXPECT_EQ(np, np_avant);
+        EXPECT_EQ(memcmp(avant, tp, sizeof(point) * (size_t)np), 0);
+        if (fils_nombre() > 1) {
+            EXPECT_GT(nb_partages, l0);
+        }
+        reset_interruption();
     }
 }
 

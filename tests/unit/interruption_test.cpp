@@ -3,7 +3,6 @@
 #include "adjust/interruption.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstring>
