@@ -171,11 +171,9 @@ struct lecture {
     }
 };
 
-// Observation i's part with the positions l reads. An angle takes the bearing
-// of a target from b when neither the vertex nor that target is l's moved
-// entry: the same bits as computing it again from the same positions.
-[[gnu::always_inline]] static inline part_obs part_de(int i, const lecture& l,
-                                                      const base_ecart* b) {
+// Observation i's part with the positions l reads, as contribution computes
+// it; an angle keeps the bearings of its targets.
+static part_obs part_de(int i, const lecture& l) {
     const donnee& o = td[i];
     part_obs r{0.0, 0, 0, false};
     if (o.type != 'A') {
@@ -193,12 +191,57 @@ struct lecture {
         r.c = o.facteur * (10000 / (sigma * sigma));
         return r;
     }
-    bool garde = b && b->angles[i] && tp[o.p1].ninc != l.k;
-    r.ap = garde && tp[o.p2].ninc != l.k ? b->ap[i] : angleg(s, p);
-    r.aq = garde && tp[o.p3].ninc != l.k ? b->aq[i] : angleg(s, q);
+    r.ap = angleg(s, p);
+    r.aq = angleg(s, q);
     r.angles = true;
     r.c = o.facteur * terme_angle(r.ap, r.aq, o.valeur, sigma);
     return r;
+}
+
+// Observation i's parts for the m positions pos[j] of entry k, the others
+// read from b's array: what does not depend on the moved entry is looked up
+// once, and every part is computed as part_de computes it.
+static void parts_de(int i, int k, const coord* pos, int m, const base_ecart& b,
+                     part_obs (*neuf)[MAXDONNEES], double (*nc)[MAXDONNEES], int c) {
+    const donnee& o = td[i];
+    lecture l{b.vu, k, {}};
+    for (int j = 0; j < m; j++) neuf[j][c] = part_obs{0.0, 0, 0, false};
+    if (o.type == 'D' || o.type == 'G') {
+        bool m1 = tp[o.p1].ninc == k, m2 = tp[o.p2].ninc == k;
+        coord a = l(o.p1), z = l(o.p2);
+        if (o.type == 'D') {
+            double sigma = sigma_distance(o);
+            for (int j = 0; j < m; j++) {
+                coord p = m1 ? pos[j] : a, q = m2 ? pos[j] : z;
+                if (connu(p) && connu(q)) neuf[j][c].c = o.facteur * edist(p, q, o.valeur, sigma);
+            }
+        } else {
+            double sigma = sigma_angle(o);
+            for (int j = 0; j < m; j++) {
+                coord p = m1 ? pos[j] : a, q = m2 ? pos[j] : z;
+                neuf[j][c].c = o.facteur * egisement(p, q, o.valeur, sigma);
+            }
+        }
+    } else if (o.type == 'A') {
+        bool ms = tp[o.p1].ninc == k, mp = tp[o.p2].ninc == k, mq = tp[o.p3].ninc == k;
+        coord s0 = l(o.p1), p0 = l(o.p2), q0 = l(o.p3);
+        double sigma = sigma_angle(o);
+        bool garde = b.angles[i] && !ms;
+        for (int j = 0; j < m; j++) {
+            coord s = ms ? pos[j] : s0, p = mp ? pos[j] : p0, q = mq ? pos[j] : q0;
+            if (!connu(s) || !connu(p) || !connu(q)) continue;
+            part_obs& r = neuf[j][c];
+            if (confondus(s, p) || confondus(s, q)) {
+                r.c = o.facteur * (10000 / (sigma * sigma));
+                continue;
+            }
+            r.ap = garde && !mp ? b.ap[i] : angleg(s, p);
+            r.aq = garde && !mq ? b.aq[i] : angleg(s, q);
+            r.angles = true;
+            r.c = o.facteur * terme_angle(r.ap, r.aq, o.valeur, sigma);
+        }
+    }
+    for (int j = 0; j < m; j++) nc[j][c] = neuf[j][c].c;
 }
 
 static void pose(base_ecart& b, int i, const part_obs& r) {
@@ -220,7 +263,7 @@ double base_charge(base_ecart& b, const coord* t, travail& w) {
     for (int q = 0; q < npt; q++) b.vu[q] = t[q];
     lecture l{b.vu, -1, {}};
     for (int i = 0; i < nd; i++) {
-        pose(b, i, part_de(i, l, nullptr));
+        pose(b, i, part_de(i, l));
         b.sale[i] = false;
     }
     w.termes += nd;
@@ -250,7 +293,7 @@ double base_somme(base_ecart& b) {
 // order) to neuf[j][c].c: from the kept sum before li[0], in table order. The
 // M chains are independent, so they run side by side in the processor.
 template <int M>
-static void queues(const base_ecart& b, const int* li, int nl, const part_obs (*neuf)[MAXDONNEES],
+static void queues(const base_ecart& b, const int* li, int nl, const double (*neuf)[MAXDONNEES],
                    double* e) {
     double s[M];
     int i = li[0];
@@ -258,7 +301,7 @@ static void queues(const base_ecart& b, const int* li, int nl, const part_obs (*
     for (int c = 0; c < nl; c++) {
         for (; i < li[c]; i++)
             for (int j = 0; j < M; j++) s[j] += b.part[i];
-        for (int j = 0; j < M; j++) s[j] += neuf[j][c].c;
+        for (int j = 0; j < M; j++) s[j] += neuf[j][c];
         i++;
     }
     for (; i < nd; i++)
@@ -277,22 +320,20 @@ void base_essais(base_ecart& b, int k, const coord* pos, int m, double* e, trava
     }
     if (b.valide < li[0]) etend(b, li[0]);  // never from the workers: see base_prete
     part_obs(*neuf)[MAXDONNEES] = w.neuf + r0;
-    for (int j = 0; j < m; j++) {
-        lecture l{b.vu, k, pos[j]};
-        for (int c = 0; c < nl; c++) neuf[j][c] = part_de(li[c], l, &b);
-    }
+    double(*nc)[MAXDONNEES] = w.c + r0;
+    for (int c = 0; c < nl; c++) parts_de(li[c], k, pos, m, b, neuf, nc, c);
     switch (m) {
         case 8:
-            queues<8>(b, li, nl, neuf, e);
+            queues<8>(b, li, nl, nc, e);
             break;
         case 4:
-            queues<4>(b, li, nl, neuf, e);
+            queues<4>(b, li, nl, nc, e);
             break;
         case 2:
-            queues<2>(b, li, nl, neuf, e);
+            queues<2>(b, li, nl, nc, e);
             break;
         default:
-            for (int j = 0; j < m; j++) queues<1>(b, li, nl, neuf + j, e + j);
+            for (int j = 0; j < m; j++) queues<1>(b, li, nl, nc + j, e + j);
     }
 }
 
@@ -326,7 +367,7 @@ static void refait(base_ecart& b, int nk, const int* k, travail& w) {
     for (int s = 0; s < ns; s++) {
         int i = b.pile[s];
         b.sale[i] = false;
-        pose(b, i, part_de(i, l, nullptr));
+        pose(b, i, part_de(i, l));
         if (premier > i) premier = i;
     }
     w.termes += ns;

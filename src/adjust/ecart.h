@@ -51,6 +51,7 @@ struct part_obs {
 // nb_termes by compte_travail, in the thread that owns the counts).
 struct travail {
     part_obs neuf[MAXESSAIS][MAXDONNEES];  // the trials' parts, by place in the list
+    double c[MAXESSAIS][MAXDONNEES];       // their contributions, side by side for the sums
     coord tab[MAXPOINTS];                  // an array the thread builds
     long essais, termes;
 };

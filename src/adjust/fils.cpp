@@ -111,12 +111,18 @@ pool& demarre() {
 
 }  // namespace
 
+// The machine's count, asked once: the system reads it from a file each time.
+static int machine() {
+    static const int n = [] {
+        unsigned c = std::thread::hardware_concurrency();
+        return c < 1 ? 1 : c > MAXFILS ? MAXFILS : (int)c;
+    }();
+    return n;
+}
+
 int fils_nombre() {
-    if (limite > 0) return limite;
-    unsigned n = std::thread::hardware_concurrency();
-    if (n < 1) n = 1;
-    if (n > MAXFILS) n = MAXFILS;
-    return (int)n;
+    int l = limite;
+    return l > 0 ? l : machine();
 }
 
 void fils_limite(int n) { limite = n < 0 ? 0 : n > MAXFILS ? MAXFILS : n; }
