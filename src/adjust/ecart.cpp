@@ -198,6 +198,10 @@ static part_obs part_de(int i, const lecture& l) {
     return r;
 }
 
+static void zeros(part_obs (*neuf)[MAXDONNEES], double (*nc)[MAXDONNEES], int m, int c) {
+    for (int j = 0; j < m; j++) nc[j][c] = neuf[j][c].c;
+}
+
 // Observation i's parts for the m positions pos[j] of entry k, the others
 // read from b's array: what does not depend on the moved entry is looked up
 // once, and every part is computed as part_de computes it.
@@ -210,10 +214,13 @@ static void parts_de(int i, int k, const coord* pos, int m, const base_ecart& b,
         bool m1 = tp[o.p1].ninc == k, m2 = tp[o.p2].ninc == k;
         coord a = l(o.p1), z = l(o.p2);
         if (o.type == 'D') {
+            // A point that stays put and is not known skips every trial.
+            if ((!m1 && !connu(a)) || (!m2 && !connu(z))) return zeros(neuf, nc, m, c);
             double sigma = sigma_distance(o);
             for (int j = 0; j < m; j++) {
+                if (!connu(pos[j])) continue;
                 coord p = m1 ? pos[j] : a, q = m2 ? pos[j] : z;
-                if (connu(p) && connu(q)) neuf[j][c].c = o.facteur * edist(p, q, o.valeur, sigma);
+                neuf[j][c].c = o.facteur * edist(p, q, o.valeur, sigma);
             }
         } else {
             double sigma = sigma_angle(o);
@@ -225,13 +232,18 @@ static void parts_de(int i, int k, const coord* pos, int m, const base_ecart& b,
     } else if (o.type == 'A') {
         bool ms = tp[o.p1].ninc == k, mp = tp[o.p2].ninc == k, mq = tp[o.p3].ninc == k;
         coord s0 = l(o.p1), p0 = l(o.p2), q0 = l(o.p3);
+        if ((!ms && !connu(s0)) || (!mp && !connu(p0)) || (!mq && !connu(q0)))
+            return zeros(neuf, nc, m, c);
+        // Vertex and a target that both stay put: whether they coincide, once.
+        bool fixe_p = !ms && !mp && confondus(s0, p0), fixe_q = !ms && !mq && confondus(s0, q0);
         double sigma = sigma_angle(o);
         bool garde = b.angles[i] && !ms;
         for (int j = 0; j < m; j++) {
+            if (!connu(pos[j])) continue;
             coord s = ms ? pos[j] : s0, p = mp ? pos[j] : p0, q = mq ? pos[j] : q0;
-            if (!connu(s) || !connu(p) || !connu(q)) continue;
             part_obs& r = neuf[j][c];
-            if (confondus(s, p) || confondus(s, q)) {
+            if (fixe_p || fixe_q || ((ms || mp) && confondus(s, p)) ||
+                ((ms || mq) && confondus(s, q))) {
                 r.c = o.facteur * (10000 / (sigma * sigma));
                 continue;
             }
