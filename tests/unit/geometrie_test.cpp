@@ -1,7 +1,7 @@
 // Bearings, angles and distances with the program's circle constant 3.1415926.
-#include "survey/geometrie.h"
-
 #include <gtest/gtest.h>
+
+#include "survey/geometrie.h"
 
 static coord P(double x, double y, double z = 0) { return coord{x, y, z}; }
 
@@ -9,8 +9,14 @@ TEST(Geometrie, BearingsFromOrigin) {
     struct {
         double x, y, g;
     } cas[] = {
-        {0, 1, 0},    {1, 1, 50.00000085290806},    {1, 0, 100},   {1, -1, 149.99999914709196},
-        {0, -1, 200}, {-1, -1, 250.00000085290804}, {-1, 0, -100}, {-1, 1, -50.00000085290806},
+        {0, 1, 0},
+        {1, 1, 50.00000085290806},
+        {1, 0, 100},
+        {1, -1, 149.99999914709196},
+        {0, -1, 200},
+        {-1, -1, 250.00000085290804},
+        {-1, 0, -100},
+        {-1, 1, -50.00000085290806},
         {0, 0, 0},
     };
     for (auto& c : cas) EXPECT_DOUBLE_EQ(angleg(P(0, 0), P(c.x, c.y)), c.g) << c.x << "," << c.y;

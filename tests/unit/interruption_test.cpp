@@ -3,6 +3,7 @@
 #include "adjust/interruption.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstring>

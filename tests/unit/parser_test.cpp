@@ -1,9 +1,9 @@
 // The command line syntax: the worked forms and the edge cases.
-#include "commands/parser.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "commands/parser.h"
 
 static commande c;
 
