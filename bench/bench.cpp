@@ -338,7 +338,7 @@ int main(int argc, char** argv) {
         if (p == r.ms.end() || u == r.ms.end() || t == r.ms.end()) continue;
         double e = r.essais[n + "/plein"];
         auto par = [&](double ms) { return e > 0 ? ms * 1e3 / e : 0.0; };
-        printf("%-28s %10.1f %10.1f %10.1f %7.1fx %7.1fx %7.1f %9.3f %9.3f %9.3f %8.0f\n",
+        printf("%-28s %10.3f %10.3f %10.3f %7.1fx %7.1fx %7.1f %9.3f %9.3f %9.3f %8.0f\n",
                n.c_str(), p->second, u->second, t->second, p->second / u->second,
                p->second / t->second, r.termes[n + "/1fil"], par(p->second), par(u->second),
                par(t->second), e);

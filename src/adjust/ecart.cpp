@@ -171,9 +171,11 @@ struct lecture {
     }
 };
 
-// Observation i's part with the positions l reads, as contribution computes
-// it; an angle keeps the bearings of its targets.
-static part_obs part_de(int i, const lecture& l) {
+// Observation i's part with the positions l reads. An angle takes the bearing
+// of a target from b when neither the vertex nor that target is l's moved
+// entry: the same bits as computing it again from the same positions.
+[[gnu::always_inline]] static inline part_obs part_de(int i, const lecture& l,
+                                                      const base_ecart* b) {
     const donnee& o = td[i];
     part_obs r{0.0, 0, 0, false};
     if (o.type != 'A') {
@@ -191,22 +193,27 @@ static part_obs part_de(int i, const lecture& l) {
         r.c = o.facteur * (10000 / (sigma * sigma));
         return r;
     }
-    r.ap = angleg(s, p);
-    r.aq = angleg(s, q);
+    bool garde = b && b->angles[i] && tp[o.p1].ninc != l.k;
+    r.ap = garde && tp[o.p2].ninc != l.k ? b->ap[i] : angleg(s, p);
+    r.aq = garde && tp[o.p3].ninc != l.k ? b->aq[i] : angleg(s, q);
     r.angles = true;
     r.c = o.facteur * terme_angle(r.ap, r.aq, o.valeur, sigma);
     return r;
 }
 
-static void zeros(part_obs (*neuf)[MAXDONNEES], double (*nc)[MAXDONNEES], int m, int c) {
+template <int m>
+static void zeros(part_obs (*neuf)[MAXDONNEES], double (*nc)[MAXDONNEES], int c) {
     for (int j = 0; j < m; j++) nc[j][c] = neuf[j][c].c;
 }
 
 // Observation i's parts for the m positions pos[j] of entry k, the others
 // read from b's array: what does not depend on the moved entry is looked up
 // once, and every part is computed as part_de computes it.
-static void parts_de(int i, int k, const coord* pos, int m, const base_ecart& b,
-                     part_obs (*neuf)[MAXDONNEES], double (*nc)[MAXDONNEES], int c) {
+template <int m>
+[[gnu::always_inline]] static inline void parts_de(int i, int k, const coord* pos,
+                                                   const base_ecart& b,
+                                                   part_obs (*neuf)[MAXDONNEES],
+                                                   double (*nc)[MAXDONNEES], int c) {
     const donnee& o = td[i];
     lecture l{b.vu, k, {}};
     for (int j = 0; j < m; j++) neuf[j][c] = part_obs{0.0, 0, 0, false};
@@ -215,7 +222,7 @@ static void parts_de(int i, int k, const coord* pos, int m, const base_ecart& b,
         coord a = l(o.p1), z = l(o.p2);
         if (o.type == 'D') {
             // A point that stays put and is not known skips every trial.
-            if ((!m1 && !connu(a)) || (!m2 && !connu(z))) return zeros(neuf, nc, m, c);
+            if ((!m1 && !connu(a)) || (!m2 && !connu(z))) return zeros<m>(neuf, nc, c);
             double sigma = sigma_distance(o);
             for (int j = 0; j < m; j++) {
                 if (!connu(pos[j])) continue;
@@ -233,7 +240,7 @@ static void parts_de(int i, int k, const coord* pos, int m, const base_ecart& b,
         bool ms = tp[o.p1].ninc == k, mp = tp[o.p2].ninc == k, mq = tp[o.p3].ninc == k;
         coord s0 = l(o.p1), p0 = l(o.p2), q0 = l(o.p3);
         if ((!ms && !connu(s0)) || (!mp && !connu(p0)) || (!mq && !connu(q0)))
-            return zeros(neuf, nc, m, c);
+            return zeros<m>(neuf, nc, c);
         // Vertex and a target that both stay put: whether they coincide, once.
         bool fixe_p = !ms && !mp && confondus(s0, p0), fixe_q = !ms && !mq && confondus(s0, q0);
         double sigma = sigma_angle(o);
@@ -275,7 +282,7 @@ double base_charge(base_ecart& b, const coord* t, travail& w) {
     for (int q = 0; q < npt; q++) b.vu[q] = t[q];
     lecture l{b.vu, -1, {}};
     for (int i = 0; i < nd; i++) {
-        pose(b, i, part_de(i, l));
+        pose(b, i, part_de(i, l, nullptr));
         b.sale[i] = false;
     }
     w.termes += nd;
@@ -321,6 +328,21 @@ static void queues(const base_ecart& b, const int* li, int nl, const double (*ne
     for (int j = 0; j < M; j++) e[j] = s[j];
 }
 
+// The M trials' parts, then their sums.
+template <int M>
+static void essais_de(const base_ecart& b, int k, const int* li, int nl, const coord* pos,
+                      part_obs (*neuf)[MAXDONNEES], double (*nc)[MAXDONNEES], double* e) {
+    // A single trial goes faster through part_de, whose lookups need no
+    // flags; several share what does not move.
+    if constexpr (M == 1) {
+        lecture l{b.vu, k, pos[0]};
+        for (int c = 0; c < nl; c++) nc[0][c] = (neuf[0][c] = part_de(li[c], l, &b)).c;
+    } else {
+        for (int c = 0; c < nl; c++) parts_de<M>(li[c], k, pos, b, neuf, nc, c);
+    }
+    queues<M>(b, li, nl, nc, e);
+}
+
 void base_essais(base_ecart& b, int k, const coord* pos, int m, double* e, travail& w, int r0) {
     const int* li = liste + debut[k];
     int nl = debut[k + 1] - debut[k];
@@ -333,19 +355,19 @@ void base_essais(base_ecart& b, int k, const coord* pos, int m, double* e, trava
     if (b.valide < li[0]) etend(b, li[0]);  // never from the workers: see base_prete
     part_obs(*neuf)[MAXDONNEES] = w.neuf + r0;
     double(*nc)[MAXDONNEES] = w.c + r0;
-    for (int c = 0; c < nl; c++) parts_de(li[c], k, pos, m, b, neuf, nc, c);
     switch (m) {
         case 8:
-            queues<8>(b, li, nl, nc, e);
+            essais_de<8>(b, k, li, nl, pos, neuf, nc, e);
             break;
         case 4:
-            queues<4>(b, li, nl, nc, e);
+            essais_de<4>(b, k, li, nl, pos, neuf, nc, e);
             break;
         case 2:
-            queues<2>(b, li, nl, nc, e);
+            essais_de<2>(b, k, li, nl, pos, neuf, nc, e);
             break;
         default:
-            for (int j = 0; j < m; j++) queues<1>(b, li, nl, nc + j, e + j);
+            for (int j = 0; j < m; j++)
+                essais_de<1>(b, k, li, nl, pos + j, neuf + j, nc + j, e + j);
     }
 }
 
@@ -379,7 +401,7 @@ static void refait(base_ecart& b, int nk, const int* k, travail& w) {
     for (int s = 0; s < ns; s++) {
         int i = b.pile[s];
         b.sale[i] = false;
-        pose(b, i, part_de(i, l));
+        pose(b, i, part_de(i, l, nullptr));
         if (premier > i) premier = i;
     }
     w.termes += ns;
