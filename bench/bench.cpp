@@ -1,7 +1,8 @@
 // Benchmarks: the misfit on a full observation table, RESOUDRE with each of
 // the six algorithms on generated networks, and a whole survey session. The
-// searches run twice side by side, on the plain misfit and on the incremental
-// one; a table of both times and their ratio closes the run.
+// searches run three ways side by side: as described on the plain misfit, on
+// the incremental one with one thread, and with every core; a table of the
+// times, their ratios and the cost of a trial closes the run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,10 +13,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "adjust/ecart.h"
+#include "adjust/fils.h"
 #include "adjust/resoudre.h"
 #include "commands/rapports.h"
 #include "commands/settings.h"
@@ -97,9 +100,20 @@ void regle(const algorithme& a) {
     vitessedg = a.vitessedg;
 }
 
+// How the searches evaluate their trials.
+enum facon { PLEIN, UN_FIL, TOUS_FILS };
+const char* const suffixes[] = {"/plein", "/1fil", "/tous"};
+
+int fils_tous = 0;  // --fils=N: N threads for "every core" instead of the machine's count
+
+void regle_facon(facon f) {
+    essai_plein = f == PLEIN;
+    fils_limite(f == UN_FIL ? 1 : fils_tous);
+}
+
 // One resolution of every unknown point per iteration, from the same tables.
 void bm_resoudre(benchmark::State& st, const algorithme* a, int inconnus, int observations,
-                 bool plein) {
+                 facon f) {
     const cliche& c = charge(inconnus, observations, strcmp(a->algo, "PA") == 0);
     long e0 = nb_essais, t0 = nb_termes;
     double fin = 0;
@@ -109,7 +123,7 @@ void bm_resoudre(benchmark::State& st, const algorithme* a, int inconnus, int ob
             st.PauseTiming();
             remet(c);
             regle(*a);
-            essai_plein = plein;
+            regle_facon(f);
             st.ResumeTiming();
             resoudre(0);
             st.PauseTiming();
@@ -117,6 +131,7 @@ void bm_resoudre(benchmark::State& st, const algorithme* a, int inconnus, int ob
             st.ResumeTiming();
         }
         essai_plein = false;
+        fils_limite(fils_tous);
     }
     long essais = nb_essais - e0;
     st.counters["ecart"] = fin;
@@ -140,7 +155,8 @@ void bm_ecart(benchmark::State& st) {
     st.counters["observations"] = nd;
 }
 
-void bm_ecart_essai(benchmark::State& st) {
+// The four positions of one point (SIMULT's successive trials), from the kept estimate.
+void bm_base_essais(benchmark::State& st) {
     remet(charge(50, MAXDONNEES));
     {
         muet m;
@@ -148,12 +164,21 @@ void bm_ecart_essai(benchmark::State& st) {
         resoudre(0);
     }
     ecart_prepare();
-    ecart_essai(estim);
+    base_charge(base_estim, estim, travaux[0]);
     int k = 0;
     for (auto _ : st) {
-        estim[17].x += (k++ & 1) ? -0.01 : 0.01;
-        benchmark::DoNotOptimize(ecart_essai(estim));
+        int p = k++ % npt;
+        coord pos[4];
+        double e[4];
+        for (int j = 0; j < 4; j++)
+            pos[j] =
+                coord{estim[p].x + (j & 1 ? 0.01 : -0.01), estim[p].y + (j & 2 ? 0.01 : -0.01), 0};
+        base_essais(base_estim, p, pos, 4, e, travaux[0]);
+        benchmark::DoNotOptimize(e[3]);
     }
+    st.counters["termes/essai"] =
+        benchmark::Counter((double)travaux[0].termes / (4.0 * (double)st.iterations()));
+    compte_travail(travaux[0]);
 }
 
 // A survey from its journal to its files, as a surveyor would run it.
@@ -171,7 +196,7 @@ std::string session() {
            "ECRIRE()\n";
 }
 
-void bm_session(benchmark::State& st, bool plein) {
+void bm_session(benchmark::State& st, facon f) {
     static std::string texte = session();
     char dir[] = "/tmp/tavelo-session-XXXXXX";
     if (!mkdtemp(dir)) {
@@ -190,11 +215,12 @@ void bm_session(benchmark::State& st, bool plein) {
             st.PauseTiming();
             remise();
             unlink("JOURNAL.TXT");
-            essai_plein = plein;
+            regle_facon(f);
             st.ResumeTiming();
             execute(texte);
         }
         essai_plein = false;
+        fils_limite(fils_tous);
     }
     for (const char* f : {"JOURNAL.TXT", "RESEAU.CAN", "RESEAU.OBS"}) unlink(f);
     if (chdir(ici) != 0) st.SkipWithError("chdir");
@@ -207,7 +233,7 @@ void bm_session(benchmark::State& st, bool plein) {
 struct rapport : benchmark::ConsoleReporter {
     rapport() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
     std::map<std::string, double> ms;
-    std::map<std::string, double> termes;
+    std::map<std::string, double> termes, essais;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
@@ -215,6 +241,8 @@ struct rapport : benchmark::ConsoleReporter {
             ms[n] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3;
             auto t = r.counters.find("termes/essai");
             if (t != r.counters.end()) termes[n] = t->second.value;
+            auto e = r.counters.find("essais");
+            if (e != r.counters.end()) essais[n] = e->second.value;
         }
     }
 };
@@ -226,7 +254,7 @@ struct reseau_taille {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The 200-point network takes some thirty minutes on the plain misfit: only on request.
+    // The 200-point network takes hours on the plain misfit: only on request.
     bool tout = false;
     for (int i = 1; i < argc; i++)
         if (strcmp(argv[i], "--tout") == 0) {
@@ -235,14 +263,14 @@ int main(int argc, char** argv) {
             argc--;
             break;
         }
-    const reseau_taille tailles[] = {{10, 300}, {50, 300}, {200, 300}};
+    const reseau_taille tailles[] = {{50, 300}, {100, 300}, {200, 300}};
     // Simultaneous variation tries 4^n combinations per iteration: a handful of points.
     const reseau_taille simultanees[] = {{4, 300}, {6, 300}};
     const reseau_taille pa[] = {{44, 89}};  // the largest PA takes: 2 x 44 unknowns, 89 rows
-    std::vector<std::string> lignes;        // name stems of the pairs, in order
+    std::vector<std::string> lignes;        // name stems of the rows, in order
 
     benchmark::RegisterBenchmark("ecart/300", bm_ecart);
-    benchmark::RegisterBenchmark("ecart_essai/300", bm_ecart_essai);
+    benchmark::RegisterBenchmark("base_essais/300", bm_base_essais);
     for (const algorithme& a : algorithmes) {
         const reseau_taille* t = tailles;
         int nt = tout ? 3 : 2;
@@ -252,35 +280,51 @@ int main(int argc, char** argv) {
             std::string nom = std::string("resoudre/") + a.nom + "/" +
                               std::to_string(t[i].inconnus) + "x" +
                               std::to_string(t[i].observations);
-            for (bool plein : {true, false}) {
-                if (!a.recherche && !plein) continue;
-                benchmark::RegisterBenchmark((nom + (plein ? "/plein" : "/incr")).c_str(),
-                                             bm_resoudre, &a, t[i].inconnus, t[i].observations,
-                                             a.recherche ? plein : false)
+            for (facon f : {PLEIN, UN_FIL, TOUS_FILS}) {
+                if (!a.recherche && f != PLEIN) continue;
+                benchmark::RegisterBenchmark((nom + suffixes[f]).c_str(), bm_resoudre, &a,
+                                             t[i].inconnus, t[i].observations,
+                                             a.recherche ? f : UN_FIL)
                     ->Unit(benchmark::kMillisecond)
                     ->MinTime(0.2);
             }
             if (a.recherche) lignes.push_back(nom);
         }
     }
-    for (bool plein : {true, false})
-        benchmark::RegisterBenchmark(plein ? "session/plein" : "session/incr", bm_session, plein)
+    for (facon f : {PLEIN, UN_FIL, TOUS_FILS})
+        benchmark::RegisterBenchmark((std::string("session") + suffixes[f]).c_str(), bm_session, f)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(0.2);
     lignes.push_back("session");
 
+    for (int i = 1; i < argc; i++)
+        if (strncmp(argv[i], "--fils=", 7) == 0) {
+            fils_tous = atoi(argv[i] + 7);
+            for (int j = i; j < argc - 1; j++) argv[j] = argv[j + 1];
+            argc--;
+            break;
+        }
     benchmark::Initialize(&argc, argv);
     rapport r;
     benchmark::RunSpecifiedBenchmarks(&r);
     benchmark::Shutdown();
 
-    printf("\n%-30s %12s %12s %8s %14s\n", "plain / incremental", "plain ms", "incr ms", "ratio",
-           "terms/trial");
+    fils_limite(fils_tous);
+    printf("\nthreads for all cores: %d (std::thread::hardware_concurrency %u)\n", fils_nombre(),
+           std::thread::hardware_concurrency());
+    printf("%-28s %10s %10s %10s %8s %8s %7s %9s %9s %9s %8s\n", "search", "plain ms", "1thr ms",
+           "all ms", "1thr x", "all x", "terms", "us/trial", "us/trial", "us/trial", "trials");
+    printf("%-28s %10s %10s %10s %8s %8s %7s %9s %9s %9s %8s\n", "", "", "", "", "", "", "/trial",
+           "plain", "1thr", "all", "");
     for (const std::string& n : lignes) {
-        auto p = r.ms.find(n + "/plein"), i = r.ms.find(n + "/incr");
-        if (p == r.ms.end() || i == r.ms.end()) continue;
-        printf("%-30s %12.1f %12.1f %7.1fx %6.1f / %5.1f\n", n.c_str(), p->second, i->second,
-               p->second / i->second, r.termes[n + "/plein"], r.termes[n + "/incr"]);
+        auto p = r.ms.find(n + "/plein"), u = r.ms.find(n + "/1fil"), t = r.ms.find(n + "/tous");
+        if (p == r.ms.end() || u == r.ms.end() || t == r.ms.end()) continue;
+        double e = r.essais[n + "/plein"];
+        auto par = [&](double ms) { return e > 0 ? ms * 1e3 / e : 0.0; };
+        printf("%-28s %10.3f %10.3f %10.3f %7.1fx %7.1fx %7.1f %9.3f %9.3f %9.3f %8.0f\n",
+               n.c_str(), p->second, u->second, t->second, p->second / u->second,
+               p->second / t->second, r.termes[n + "/1fil"], par(p->second), par(u->second),
+               par(t->second), e);
     }
     return 0;
 }

@@ -123,6 +123,15 @@ def main():
                 f.write(body)
         try:
             r = subprocess.run(lanceur + [exe], input=stdin, cwd=tmp, env=env, capture_output=True, timeout=120)
+            if lanceur and r.returncode == -9:
+                # Killed from outside (Wine, now and then, on a loaded machine): once more,
+                # from the same files, and said so.
+                print("note: killed by SIGKILL under %s, run again" % lanceur[0])
+                for name, body in files:
+                    with open(os.path.join(tmp, name), "wb") as f:
+                        f.write(body)
+                r = subprocess.run(lanceur + [exe], input=stdin, cwd=tmp, env=env,
+                                   capture_output=True, timeout=120)
         except subprocess.TimeoutExpired:
             print("timed out")
             sys.exit(1)

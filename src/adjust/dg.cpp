@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "adjust/ecart.h"
+#include "adjust/fils.h"
 #include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "adjust/simult.h"
@@ -16,30 +17,94 @@ static void copie(coord* dst, const coord* src) {
     for (int p = 0; p < npt; p++) dst[p] = src[p];
 }
 
+// Evaluations, plain or at the cost of what moves: a trial moves point p
+// only, so the incremental way keeps trial[p] alone up to date.
+static bool plein;
+
+static double e_estim() {
+    return plein ? ecart_plein(estim) : base_ecart_de(base_estim, travaux[0]);
+}
+
+static void depuis_estim(int p) {
+    if (plein)
+        copie(trial, estim);
+    else
+        trial[p] = estim[p];
+}
+
+// The incremental way evaluates into two rows in turn and keeps the row of the
+// move accepted last, so that the move made costs nothing more.
+static int rang, garde_rang;  // the row of the next trial, the row kept (-1: none)
+static coord pos_rang[2];
+static double e_rang[2];
+
+static double e_trial(int p) {
+    if (plein) return ecart_plein(trial);
+    base_essais(base_estim, p, &trial[p], 1, &e_rang[rang], travaux[0], rang);
+    pos_rang[rang] = trial[p];
+    return e_rang[rang];
+}
+
+// The last trial is the accepted move so far.
+static void accepte() {
+    garde_rang = rang;
+    rang = 1 - rang;
+}
+
+static void deplace(int p) {
+    if (plein) return;
+    int r = garde_rang;
+    if (r >= 0 && pos_rang[r].x == estim[p].x && pos_rang[r].y == estim[p].y &&
+        std::signbit(pos_rang[r].x) == std::signbit(estim[p].x) &&
+        std::signbit(pos_rang[r].y) == std::signbit(estim[p].y))
+        base_adopte(base_estim, p, estim[p], r, e_rang[r], travaux[0]);
+    else
+        base_deplace(base_estim, 1, &p, &estim[p], travaux[0]);
+}
+
+// The two trials of the gradient, x then y moved by h, evaluated together.
+static void gradient(int p, double h, double* ex, double* ey) {
+    depuis_estim(p);
+    trial[p].x += h;
+    coord pos[2] = {trial[p], trial[p]};
+    pos[1].x -= h;
+    pos[1].y += h;
+    if (plein) {
+        *ex = ecart_plein(trial);
+        trial[p] = pos[1];
+        *ey = ecart_plein(trial);
+        return;
+    }
+    double e[2];
+    base_essais(base_estim, p, pos, 2, e, travaux[0]);
+    trial[p] = pos[1];
+    *ex = e[0];
+    *ey = e[1];
+}
+
 // Moves point p once along the negative gradient of the misfit; returns 1 when
 // the point counts as converged.
 static int descend(int p, double h, double vinit) {
-    double e0 = ecart_essai(estim);
-    copie(trial, estim);
-    trial[p].x += h;
-    double ex = ecart_essai(trial);
-    trial[p].x -= h;
-    trial[p].y += h;
-    double ey = ecart_essai(trial);
+    rang = 0;
+    garde_rang = -1;
+    double e0 = e_estim();
+    double ex, ey;
+    gradient(p, h, &ex, &ey);
     double gx = -(ex - e0) / h;
     double gy = -(ey - e0) / h;
     double gn = sqrt(gx * gx + gy * gy);
 
     double v = vinit;
-    copie(trial, estim);
+    depuis_estim(p);
     trial[p].x += gx * v;
     trial[p].y += gy * v;
-    double e1 = ecart_essai(trial);
+    double e1 = e_trial(p);
     double ebest, vbest;
     if (e0 > e1) {
         // The first step helps: double it while that keeps helping.
         ebest = e1;
         vbest = v;
+        accepte();
         int k = 0;
         do {
             k += 1;
@@ -47,10 +112,11 @@ static int descend(int p, double h, double vinit) {
             v = 2 * v;
             trial[p].x += gx * v;
             trial[p].y += gy * v;
-            e1 = ecart_essai(trial);
+            e1 = e_trial(p);
             if (ebest < e1 || (deplinit > 0 && gn * v > deplinit)) break;
             ebest = e1;
             vbest = v;
+            accepte();
             k += 1;
         } while (k < 10);
         if (deplinit > 0 && gn * vbest > deplinit) vbest = deplinit / gn;
@@ -65,37 +131,42 @@ static int descend(int p, double h, double vinit) {
         }
         ebest = e1;
         vbest = v;
+        accepte();  // the first step's, unless the cap moved it
         if (e0 < e1)
             for (int m = 0; m < 10; m++) {
                 trial[p] = estim[p];
                 v = v / 2;
                 trial[p].x += gx * v;
                 trial[p].y += gy * v;
-                e1 = ecart_essai(trial);
+                e1 = e_trial(p);
                 if (e0 > e1 || eqstop > gn * vbest || ecartstop > e1) {
                     ebest = e1;
                     vbest = v;
+                    accepte();
                     break;
                 }
             }
     }
     estim[p].x += gx * vbest;
     estim[p].y += gy * vbest;
+    deplace(p);
     printf("\recart=%lf ", ebest);
     fflush(stdout);
     plotpoint(estim[p]);
 
     if ((gx * gx + gy * gy) * (v * v) < eqstop * eqstop) return 1;
-    return ecartstop > ecart_essai(estim) ? 1 : 0;
+    return ecartstop > e_estim() ? 1 : 0;
 }
 
-void resoldg() {
+static void passes() {
     static int fini[MAXPOINTS];
     double h = sigmad;  // difference step, metres
     double vinit = vitessedg > 0 ? vitessedg : dmoy;
-    ecart_prepare();
     for (int p = 0; p < npt; p++)
         if (!connu(estim[p])) estim[p] = C;
+    if (!plein) {
+        base_depart(travaux[0]);
+    }
     for (int passe = 1;; passe++) {
         for (int p = 0; p < npt; p++) {
             if (interrompu()) return;
@@ -105,11 +176,20 @@ void resoldg() {
         for (int p = 0; p < npt; p++)
             if (!fini[p]) tous = false;
         if (tous || passe + 1 >= MAXPASSES_DG) {
-            printf("# e = %lf\n", ecart_essai(estim));
+            printf("# e = %lf\n", e_estim());
             if (!tous)
                 printf("# DG: arret apres %d passes sans convergence (ESTOP=%lf, ECARTSTOP=%lf)\n",
                        passe, eqstop, ecartstop);
             return;
         }
     }
+}
+
+void resoldg() {
+    plein = essai_plein;
+    passes();
+    if (plein) return;
+    // trial as the copies would have left it: estim, the last point at its last trial.
+    for (int p = 0; p < npt - 1; p++) trial[p] = estim[p];
+    compte_travail(travaux[0]);
 }

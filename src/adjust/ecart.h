@@ -21,21 +21,93 @@ double edist(coord p, coord q, double valeur, double sigma);
 double eangle(coord s, coord p, coord q, double valeur, double sigma);
 double egisement(coord p, coord q, double valeur, double sigma);
 
-// The searches' misfit: the same sum as ecart(t), to the bit, at the cost of
-// what changed. Each observation's contribution is kept for the last array
-// evaluated and recomputed only when the trial moves one of its points; the
-// kept contributions are then added in table order, as ecart adds them.
-// ecart_prepare() forgets what was kept: call it when a search starts, after
-// the numbering, the tables and the settings are in place, and before anything
-// of those changes again.
-void ecart_prepare();
-double ecart_essai(const coord* t);
+// The searches' misfit at the cost of what a trial moves, the same double as
+// ecart to the bit. A base is an array whose contributions and partial sums
+// in table order are kept; a trial is the base with one entry moved, and only
+// the observations that read that entry are computed again. The sums before
+// the first of them are the kept ones; from there on the contributions are
+// added again in table order, as ecart adds them.
 
-// For tests and benchmarks only: ecart_essai then evaluates every term, as
-// ecart does, so that the two ways can be compared.
+constexpr int MAXESSAIS = 8;  // positions of one point evaluated together
+
+struct base_ecart {
+    coord vu[MAXPOINTS];      // the array, entries 0 .. npt-1
+    double part[MAXDONNEES];  // each observation's contribution, 0.0 when skipped
+    double ap[MAXDONNEES];    // an angle's bearings of its targets, grads,
+    double aq[MAXDONNEES];    // when angles[i]
+    bool angles[MAXDONNEES];
+    double avant[MAXDONNEES + 1];  // avant[i]: sum of the contributions before i,
+    int valide;                    // for i up to valide
+    double somme;                  // the misfit, when somme_ok
+    bool somme_ok;
+    bool sale[MAXDONNEES];  // to compute again in the move under way
+    int pile[MAXDONNEES];   // which ones
+};
+
+// What a base or a trial keeps of one observation: its contribution (0.0 when
+// skipped) and, for an angle computed from two bearings, those bearings.
+struct part_obs {
+    double c, ap, aq;
+    bool angles;
+};
+
+// One thread's scratch and the evaluations it made (folded into nb_essais and
+// nb_termes by compte_travail, in the thread that owns the counts).
+struct travail {
+    part_obs neuf[MAXESSAIS][MAXDONNEES];  // the trials' parts, by place in the list
+    double c[MAXESSAIS][MAXDONNEES];       // their contributions, side by side for the sums
+    coord tab[MAXPOINTS];                  // an array the thread builds
+    long essais, termes;
+};
+
+// The main thread's base: estim, while a search runs.
+extern base_ecart base_estim;
+
+// Lists, for each unknown index, the observations that read it. Call when a
+// search starts, after the numbering, the tables and the settings are in
+// place, and before anything of those changes again.
+void ecart_prepare();
+
+// A search starts: ecart_prepare, then base_estim keeps estim.
+void base_depart(travail& w);
+
+// Observations that read unknown index k (each once, in table order).
+int nb_lus(int k);
+
+// b keeps t (entries 0 .. npt-1), every term computed; returns ecart(t).
+double base_charge(base_ecart& b, const coord* t, travail& w);
+
+// ecart of the array b keeps, counted as one evaluation; base_somme uncounted.
+double base_ecart_de(base_ecart& b, travail& w);
+double base_somme(base_ecart& b);
+
+// e[j] = ecart of b's array with entry k at pos[j], j = 0 .. m-1; the trials'
+// parts go to w.neuf[r0 + j] (r0 + m at most MAXESSAIS). b keeps its array.
+// Several threads may share one b once base_prete(b) has run.
+void base_essais(base_ecart& b, int k, const coord* pos, int m, double* e, travail& w, int r0 = 0);
+void base_prete(base_ecart& b);
+
+// b's array takes the trial of row r of w's last base_essais (entry k at pos,
+// misfit e): what that trial computed is kept, nothing is computed again.
+void base_adopte(base_ecart& b, int k, coord pos, int r, double e, travail& w);
+
+// b's array takes pos[a] at entry k[a], a = 0 .. nk-1; the sums are added
+// again when next needed (base_somme).
+void base_deplace(base_ecart& b, int nk, const int* k, const coord* pos, travail& w);
+
+// b's array becomes t (entries 0 .. npt-1), compared bit for bit to find
+// what moved; the sums are added again when next needed.
+void base_suit(base_ecart& b, const coord* t, travail& w);
+
+// ecart(t) for the plain searches, counted as one evaluation of nd terms.
+double ecart_plein(const coord* t);
+
+// For tests and benchmarks only: the searches run as described, every trial
+// array built in full and every term evaluated by ecart.
 extern bool essai_plein;
 
-// Evaluations made by ecart_essai since start-up, and the observation terms
+// Evaluations made by the searches since start-up, and the observation terms
 // they computed (a kept contribution is not counted again).
 extern long nb_essais;
 extern long nb_termes;
+void compte_travail(travail& w);

@@ -3,9 +3,12 @@
 // step), takes the single best trial, and halves the step when none improves.
 #include "adjust/simult.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 
 #include "adjust/ecart.h"
+#include "adjust/fils.h"
 #include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
@@ -61,11 +64,29 @@ int suivant1(int* b, coord* d, int count, int a) {
     return 0;
 }
 
-void resol1() {
-    double step = deplinit > 0 ? deplinit : dmoy / Hg;
+double depart_grille() {
     for (int p = 0; p < npt; p++)
         if (!connu(estim[p])) estim[p] = C;
-    ecart_prepare();
+    return deplinit > 0 ? deplinit : dmoy / Hg;
+}
+
+// End of an iteration: without a change the step is halved, and the search
+// ends (1) once it is below ESTOP; otherwise estim takes best, drawn.
+static int fin_iteration(double* step) {
+    if (!best_change()) {
+        *step = *step * 0.5;
+        if (eqstop > *step) return 1;
+    }
+    for (int p = 0; p < npt; p++) {
+        estim[p] = best[p];
+        plotpoint(estim[p]);
+    }
+    return 0;
+}
+
+// The search as described: every trial array built in full, every term evaluated.
+static void resol1_plein() {
+    double step = depart_grille();
     for (int iter = 1; iter < MAXITER; iter++) {
         for (int p = 0; p < npt; p++) best[p] = estim[p];
         int courant = 0;
@@ -75,7 +96,7 @@ void resol1() {
             for (int p = 0; p < npt; p++) digits[p].x = digits[p].y = Hg;
             digits[0].x = digits[0].y = 0;
         }
-        double e0 = ecart_essai(estim);
+        double e0 = ecart_plein(estim);
         int encore;
         do {
             if (interrompu()) return;
@@ -83,22 +104,228 @@ void resol1() {
                 trial[p].x = (digits[p].x - Hg) * step + estim[p].x;
                 trial[p].y = (digits[p].y - Hg) * step + estim[p].y;
             }
-            double e1 = ecart_essai(trial);
+            double e1 = ecart_plein(trial);
             if (e0 > e1) {
                 e0 = e1;
                 for (int p = 0; p < npt; p++) best[p] = trial[p];
             }
             encore = flag_varsimul ? suivant(digits, npt, Kg) : suivant1(&courant, digits, npt, Kg);
         } while (encore);
-        if (!best_change()) {
-            step = step * 0.5;
-            if (eqstop > step) return;
-        }
-        for (int p = 0; p < npt; p++) {
-            estim[p] = best[p];
-            plotpoint(estim[p]);
-        }
+        if (fin_iteration(&step)) return;
     }
+}
+
+// Incremental search. Every trial of an iteration starts from the iteration's
+// estimate, so the trials are shared out among the threads, each keeping the
+// first best of its share; the shares are then compared in enumeration order,
+// which keeps the trial that one thread would have kept.
+
+struct alignas(64) resultat {  // one cache line per share: written by its thread
+    double e;                  // best misfit of the share, e0 when nothing beat it
+    long long essai;           // its trial (point * 4 + position, or combination), -1: none
+    bool arrete;               // stopped by Ctrl-C
+};
+
+struct iteration {
+    double step, e0;
+    base_ecart* base;       // the trials' array at offset 0
+    long long total, part;  // trials, trials per task
+    resultat r[MAXTACHES];
+};
+
+// Beyond this a simultaneous iteration (4^npt trials) never ends: the plain
+// search takes such a count, and Ctrl-C stops it.
+constexpr int MAXSIMUL = 30;
+
+static iteration it;
+static base_ecart grille;               // the offset-0 array, when it is not estim's bits
+static base_ecart bases_fils[MAXFILS];  // simultaneous mode: each thread's last trial
+
+// Position of point p at grid digits (dx, dy), as the trial loop builds it.
+static coord a_grille(int p, double dx, double dy, double step) {
+    return coord{(dx - Hg) * step + estim[p].x, (dy - Hg) * step + estim[p].y, 0};
+}
+
+static void garde_meilleur(resultat& r, double e1, long long essai) {
+    if (r.e > e1) {
+        r.e = e1;
+        r.essai = essai;
+    }
+}
+
+// Successive mode: the four positions of each point of share t, in the
+// enumerator's order (dx fastest).
+static void essaie_points(int t, int fil, void*) {
+    resultat& r = it.r[t];
+    r = resultat{it.e0, -1, false};
+    long long p1 = (t + 1) * it.part < it.total ? (t + 1) * it.part : it.total;
+    for (long long p = t * it.part; p < p1; p++) {
+        if (interrompu()) {
+            r.arrete = true;
+            return;
+        }
+        coord pos[4];
+        double e[4];
+        for (int j = 0; j < 4; j++) pos[j] = a_grille((int)p, j & 1, j >> 1, it.step);
+        base_essais(*it.base, (int)p, pos, 4, e, travaux[fil]);
+        for (int j = 0; j < 4; j++) garde_meilleur(r, e[j], p * 4 + j);
+    }
+}
+
+// Simultaneous mode: combination c gives point p the digits of bits 2p (dx)
+// and 2p + 1 (dy), dx of point 0 turning fastest. A thread's trials follow
+// one another in its share, so each costs the points whose digits turned.
+static void essaie_combinaisons(int t, int fil, void*) {
+    resultat& r = it.r[t];
+    r = resultat{it.e0, -1, false};
+    base_ecart& b = bases_fils[fil];
+    travail& w = travaux[fil];
+    long long c0 = t * it.part, c1 = c0 + it.part < it.total ? c0 + it.part : it.total;
+    if (interrompu()) {
+        r.arrete = true;
+        return;
+    }
+    for (int p = 0; p < npt; p++)
+        w.tab[p] = a_grille(p, c0 >> 2 * p & 1, c0 >> (2 * p + 1) & 1, it.step);
+    w.essais++;
+    garde_meilleur(r, base_charge(b, w.tab, w), c0);
+    for (long long c = c0 + 1; c < c1; c++) {
+        if (interrompu()) {
+            r.arrete = true;
+            return;
+        }
+        long long tourne = c ^ (c - 1);
+        int k[MAXSIMUL];
+        coord pos[MAXSIMUL];
+        int nk = 0;
+        for (int p = 0; p < npt && (tourne >> 2 * p) != 0; p++)
+            if (tourne >> 2 * p & 3) {
+                k[nk] = p;
+                pos[nk++] = a_grille(p, c >> 2 * p & 1, c >> (2 * p + 1) & 1, it.step);
+            }
+        w.essais++;
+        base_deplace(b, nk, k, pos, w);
+        garde_meilleur(r, base_somme(b), c);
+    }
+}
+
+// Digits of trial `essai` for point p: those the trial loop had set.
+static coord chiffres(long long essai, int p) {
+    if (flag_varsimul)
+        return coord{(double)(essai >> 2 * p & 1), (double)(essai >> (2 * p + 1) & 1), 0};
+    if (essai / 4 != p) return coord{Hg, Hg, 0};
+    return coord{(double)(essai & 1), (double)(essai >> 1 & 1), 0};
+}
+
+// Shares a thread's trials take up; several per thread, so that a thread
+// held up by the system delays no more than a small share.
+static int nb_taches(long long total, long long termes) {
+    if (fils_nombre() == 1 || termes < 400) return 1;
+    long long nt = 4LL * fils_nombre();
+    if (nt > MAXTACHES) nt = MAXTACHES;
+    if (nt > total) nt = total;
+    return nt < 1 ? 1 : (int)nt;
+}
+
+// One iteration's trials; returns the accepted trial (-1: none), or -2 when
+// stopped by Ctrl-C. Leaves trial as the trial loop leaves it.
+static long long essaie(double step, double e0) {
+    travail& w = travaux[0];
+    it.step = step;
+    it.e0 = e0;
+    long long termes = 0;
+    void (*tache)(int, int, void*);
+    if (flag_varsimul) {
+        it.total = 1LL << 2 * npt;
+        for (int p = 0; p < npt; p++) termes += nb_lus(p);
+        if (it.total > (1LL << 20))
+            termes = 1LL << 40;  // plenty
+        else
+            termes = termes * it.total / (npt > 0 ? npt : 1);
+        tache = essaie_combinaisons;
+    } else {
+        it.total = npt;
+        for (int p = 0; p < npt; p++) termes += 4 * nb_lus(p);
+        // The points that stay put are at 0 x step + estim, estim's bits
+        // unless the step or an estimate is not an ordinary number.
+        it.base = &base_estim;
+        double zero = (Hg - Hg) * step;
+        for (int p = 0; p < npt; p++) {
+            w.tab[p] = coord{zero + estim[p].x, zero + estim[p].y, 0};
+            if (std::bit_cast<uint64_t>(w.tab[p].x) != std::bit_cast<uint64_t>(estim[p].x) ||
+                std::bit_cast<uint64_t>(w.tab[p].y) != std::bit_cast<uint64_t>(estim[p].y))
+                it.base = &grille;
+        }
+        if (it.base == &grille) base_charge(grille, w.tab, w);
+        base_prete(*it.base);
+        tache = essaie_points;
+    }
+    long long accepte = -1;
+    if (it.total > 0) {
+        int nt = nb_taches(it.total, termes);
+        it.part = (it.total + nt - 1) / nt;
+        nt = (int)((it.total + it.part - 1) / it.part);
+        fils_execute(nt, tache, nullptr);
+        for (int t = 0; t < nt; t++) {
+            if (it.r[t].arrete) return -2;
+            if (it.r[t].essai >= 0 && e0 > it.r[t].e) {
+                e0 = it.r[t].e;
+                accepte = it.r[t].essai;
+            }
+        }
+    } else {
+        // No point to move: the enumerator still runs its four trials.
+        w.essais += 4;
+        if (interrompu()) return -2;
+    }
+    // What the trial loop leaves: the last trial, and the digits after it.
+    long long dernier = flag_varsimul ? it.total - 1 : 4 * (long long)npt - 1;
+    for (int p = 0; p < npt; p++) {
+        coord d = chiffres(dernier, p);
+        coord c = a_grille(p, d.x, d.y, step);
+        trial[p].x = c.x;
+        trial[p].y = c.y;
+        digits[p] = flag_varsimul ? coord{0, 0, digits[p].z} : coord{Hg, Hg, digits[p].z};
+    }
+    if (!flag_varsimul) {
+        int p = npt > 0 ? npt - 1 : 0;
+        digits[p].x = 0;
+        digits[p].y = 1;
+    }
+    return accepte;
+}
+
+static void resol1_incr() {
+    travail& w = travaux[0];
+    double step = depart_grille();
+    base_depart(w);
+    for (int iter = 1; iter < MAXITER; iter++) {
+        if (interrompu()) return;
+        double e0 = base_ecart_de(base_estim, w);
+        long long accepte = essaie(step, e0);
+        if (accepte == -2) return;
+        // best: the accepted trial (with the z that trial holds), else estim.
+        for (int p = 0; p < npt; p++) {
+            if (accepte < 0) {
+                best[p] = estim[p];
+                continue;
+            }
+            coord d = chiffres(accepte, p);
+            coord c = a_grille(p, d.x, d.y, step);
+            best[p] = coord{c.x, c.y, trial[p].z};
+        }
+        if (fin_iteration(&step)) return;
+        base_suit(base_estim, estim, w);
+    }
+}
+
+void resol1() {
+    if (essai_plein || (flag_varsimul && npt > MAXSIMUL)) {
+        resol1_plein();
+        return;
+    }
+    resol1_incr();
+    compte_travail(travaux[0]);
 }
 
 void reset_simult() {

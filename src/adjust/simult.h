@@ -11,6 +11,10 @@ extern coord digits[MAXPOINTS];  // x, y: grid position numbers of each point
 
 void resol1();
 
+// Start of SIMULT and algorithm 2: every estimate not known goes to C; returns
+// the first step (DEPLINIT when positive, else 2 x dmoy).
+double depart_grille();
+
 // 1 when an iteration changed something: best differs from estim in x or y
 // for some point (exact comparison; z is not compared).
 int best_change();

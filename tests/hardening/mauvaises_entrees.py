@@ -39,6 +39,9 @@ def run(exe, lignes, fichiers=None, dossiers=()):
         data = lignes if isinstance(lignes, bytes) else "".join(l + "\n" for l in lignes).encode()
         r = subprocess.run(LANCEUR + [exe], input=data, capture_output=True, cwd=d, timeout=300,
                            env=dict(os.environ, DISPLAY=""))
+        if LANCEUR and r.returncode == -9:  # killed from outside, under Wine: once more
+            r = subprocess.run(LANCEUR + [exe], input=data, capture_output=True, cwd=d,
+                               timeout=300, env=dict(os.environ, DISPLAY=""))
         return r.returncode, r.stdout, r.stderr, sorted(os.listdir(d))
 
 

@@ -1,17 +1,23 @@
 // The searches print the same bytes, draw the same pixels and leave the same
-// coordinates, to the bit, whether they evaluate the misfit incrementally or
-// term by term as ecart does: a corpus of sessions is run both ways.
+// coordinates, to the bit, whether they run as described, every term evaluated
+// by ecart, or incrementally on one thread or on every core: a corpus of
+// sessions is run the three ways.
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../../bench/reseau.h"
 #include "adjust/ecart.h"
+#include "adjust/fils.h"
+#include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "adjust/simult.h"
 #include "commands/rapports.h"
@@ -43,27 +49,34 @@ struct passage {
     std::vector<uint64_t> bits;  // x, y, z of every point at the end
     std::vector<int> dessin;     // the drawing calls recorded
     long essais, termes;
+    long partages;  // task lists run on several threads
 };
 
-passage lance(const std::string& texte, bool plein) {
+// How the searches evaluate their trials.
+enum facon { PLEIN, UN_FIL, TOUS_FILS };
+
+passage lance(const std::string& texte, facon f) {
     reset_tables();
     reset_settings();
     reset_resoudre();
     reset_rapports();
     reset_graph();
     for (int i = 0; i < MAXPOINTS; i++) trial[i] = best[i] = digits[i] = coord{0, 0, 0};
-    essai_plein = plein;
+    essai_plein = f == PLEIN;
+    fils_limite(f == UN_FIL ? 1 : 0);
     trace_efface();
     trace_active = true;
-    long e0 = nb_essais, t0 = nb_termes;
+    long e0 = nb_essais, t0 = nb_termes, l0 = nb_partages;
     passage p;
     testing::internal::CaptureStdout();
     p.statut = execute(texte);
     p.sortie = testing::internal::GetCapturedStdout();
     trace_active = false;
     essai_plein = false;
+    fils_limite(0);
     p.essais = nb_essais - e0;
     p.termes = nb_termes - t0;
+    p.partages = nb_partages - l0;
     for (int i = 0; i < np; i++)
         for (double v : {tp[i].x, tp[i].y, tp[i].z}) p.bits.push_back(std::bit_cast<uint64_t>(v));
     for (int i = 0; i < ntrace; i++)
@@ -135,31 +148,46 @@ std::string difference(const std::string& a, const std::string& b) {
 
 class Identique : public testing::TestWithParam<session> {};
 
-TEST_P(Identique, SameBytesBothWays) {
+TEST_P(Identique, SameBytesThreeWays) {
     const session& s = GetParam();
     std::string texte = std::string(s.avant) + reseau(s.o) + s.apres;
-    passage plein = lance(texte, true), inc = lance(texte, false);
+    passage plein = lance(texte, PLEIN);
     EXPECT_EQ(plein.statut, 0);
-    EXPECT_EQ(inc.statut, 0);
     EXPECT_NE(plein.sortie.find("points inconnus"), std::string::npos) << plein.sortie;
-    EXPECT_EQ(difference(plein.sortie, inc.sortie), "");
-    EXPECT_EQ(plein.bits, inc.bits);
-    EXPECT_EQ(plein.dessin, inc.dessin);
-    // The same trials were evaluated, and far fewer terms computed for them.
-    EXPECT_EQ(plein.essais, inc.essais);
     EXPECT_GT(plein.essais, 100);
-    EXPECT_LT(inc.termes * 3 / 2, plein.termes) << inc.termes << " / " << plein.termes;
+    for (facon f : {UN_FIL, TOUS_FILS}) {
+        SCOPED_TRACE(f == UN_FIL ? "one thread" : "every core");
+        passage inc = lance(texte, f);
+        EXPECT_EQ(inc.statut, 0);
+        EXPECT_EQ(difference(plein.sortie, inc.sortie), "");
+        EXPECT_EQ(plein.bits, inc.bits);
+        EXPECT_EQ(plein.dessin, inc.dessin);
+        // The same trials were evaluated, and far fewer terms computed for them.
+        EXPECT_EQ(plein.essais, inc.essais);
+        EXPECT_LT(inc.termes * 3 / 2, plein.termes) << inc.termes << " / " << plein.termes;
+        // SIMULT's iterations were shared out among the cores, when there are several.
+        bool simult = std::string(s.apres).find("ALGO") == std::string::npos &&
+                      std::string(s.avant).find("ALGO") == std::string::npos;
+        if (f == TOUS_FILS && simult && fils_nombre() > 1) {
+            EXPECT_GT(inc.partages, 0);
+        }
+        if (f == UN_FIL) {
+            EXPECT_EQ(inc.partages, 0);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, Identique, testing::ValuesIn(corpus),
                          [](const testing::TestParamInfo<session>& i) { return i.param.nom; });
 
-// A resolution allocates nothing, whatever the algorithm.
+// A resolution allocates nothing, whatever the algorithm, once the worker
+// threads exist (the first search worth sharing starts them).
 TEST(Identique, ResolutionsAllocateNothing) {
+    lance(reseau(petit(8, 60, 21)) + "RESOUDRE\n", TOUS_FILS);
     for (const char* a : {"SIMULT", "2", "EXP", "DG", "PA", "29"}) {
         for (int varsim : {0, 1}) {
             if (varsim && std::string(a) != "SIMULT") continue;
-            lance(reseau(petit(3, 30, 21)), false);
+            lance(reseau(petit(3, 30, 21)), TOUS_FILS);
             snprintf(algo, MAXALGO, "%s", a);
             flag_varsimul = varsim;
             vitessedg = 1e-7;
@@ -174,6 +202,41 @@ TEST(Identique, ResolutionsAllocateNothing) {
             EXPECT_NE(s.find("X(P0)="), std::string::npos) << a << "\n" << s;
             EXPECT_EQ(allocations, 0) << a;
         }
+    }
+}
+
+// Ctrl-C while the trials of a long search are shared out: the threads stop
+// at their next trial, the search ends at once and the points stay as they were.
+TEST(Identique, CtrlCStopsTheSharedTrials) {
+    for (const char* varsim : {"0", "1"}) {
+        SCOPED_TRACE(varsim);
+        options_reseau o = petit(varsim[0] == '1' ? 6 : 40, 250, 41);
+        o.isoles = 0;
+        lance(std::string("ESTOP=0\nVARSIM=") + varsim + "\n" + reseau(o), TOUS_FILS);
+        static point avant[MAXPOINTS];
+        int np_avant = np;
+        memcpy(avant, tp, sizeof avant);
+        long l0 = nb_partages;
+        reset_interruption();
+        std::chrono::steady_clock::time_point leve;
+        std::thread ctrl_c([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            leve = std::chrono::steady_clock::now();
+            arret_demande = 1;
+        });
+        testing::internal::CaptureStdout();
+        resoudre(1);
+        auto fin = std::chrono::steady_clock::now();
+        testing::internal::GetCapturedStdout();
+        ctrl_c.join();
+        EXPECT_EQ(calcul_arrete(), 1);
+        EXPECT_LT(std::chrono::duration<double>(fin - leve).count(), 0.5);
+        EXPECT_EQ(np, np_avant);
+        EXPECT_EQ(memcmp(avant, tp, sizeof(point) * (size_t)np), 0);
+        if (fils_nombre() > 1) {
+            EXPECT_GT(nb_partages, l0);
+        }
+        reset_interruption();
     }
 }
 

@@ -105,19 +105,26 @@ def ferme(x, exe, sonde):
         t.nettoie()
 
 
+def arrete_wine():
+    """Ends the prefix's Wine server and waits until it is gone: a program started
+    while it is going would go with it."""
+    subprocess.run(["wineserver", "-k"], capture_output=True, timeout=60)
+    subprocess.run(["wineserver", "-w"], capture_output=True, timeout=60)
+
+
 def main():
     exe, sonde_exe, cas = sys.argv[1:4]
     if not shutil.which("wine"):
         banc.saute("no Wine")
     # The prefix's Wine server and desktop process start anew, on this display:
     # one left by programs run without a display would make no windows.
-    subprocess.run(["wineserver", "-k"], capture_output=True, timeout=60)
+    arrete_wine()
     x = banc.Xvfb()
     try:
         {"montre": montre, "recouvre": recouvre, "ferme": ferme}[cas](
             x, exe, banc.Sonde(sonde_exe, x.display))
     finally:
-        subprocess.run(["wineserver", "-k"], capture_output=True, timeout=60)
+        arrete_wine()
         x.arrete()
     print("ok")
 
