@@ -81,14 +81,33 @@ def show(label, expected, got):
     sys.stdout.write("\n")
 
 
+# TAVELO_LANCEUR (e.g. "wine"): the command that starts the executable.
+LANCEUR = shlex.split(os.environ.get("TAVELO_LANCEUR", ""))
+
+
 def sans_raisons(data):
-    """Standard error with the reason of each "NAME: reason" report left out."""
+    """Standard error with the reason of each "NAME: reason" report left out
+    when the program runs through a launcher (the system's wording differs)."""
+    if not LANCEUR:
+        return data
     return b"\n".join(l.split(b": ", 1)[0] for l in data.split(b"\n"))
+
+
+def lance(exe, prepare, **kw):
+    """Runs exe, through LANCEUR, after prepare() has laid out its files. A run
+    killed from outside (SIGKILL: Wine does it now and then on a loaded
+    machine) is made once more from a fresh prepare(), and said so."""
+    prepare()
+    r = subprocess.run(LANCEUR + [exe], capture_output=True, **kw)
+    if LANCEUR and r.returncode == -9:
+        print("note: killed by SIGKILL under %s, run again" % LANCEUR[0])
+        prepare()
+        r = subprocess.run(LANCEUR + [exe], capture_output=True, **kw)
+    return r
 
 
 def main():
     exe, edition, case = sys.argv[1], sys.argv[2], sys.argv[3]
-    lanceur = shlex.split(os.environ.get("TAVELO_LANCEUR", ""))
     sections = parse(case)
     stdin, stdout, stderr, status = b"", None, None, 0
     files, expects, absents, env = [], [], [], dict(os.environ)
@@ -116,29 +135,21 @@ def main():
             sys.exit("unknown section %r in %s" % (kind, case))
     ok = True
     with tempfile.TemporaryDirectory(prefix="tavelo-case-") as tmp:
-        for name, body in files:
-            path = os.path.join(tmp, name)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(body)
+        def prepare():
+            for name, body in files:
+                path = os.path.join(tmp, name)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "wb") as f:
+                    f.write(body)
         try:
-            r = subprocess.run(lanceur + [exe], input=stdin, cwd=tmp, env=env, capture_output=True, timeout=120)
-            if lanceur and r.returncode == -9:
-                # Killed from outside (Wine, now and then, on a loaded machine): once more,
-                # from the same files, and said so.
-                print("note: killed by SIGKILL under %s, run again" % lanceur[0])
-                for name, body in files:
-                    with open(os.path.join(tmp, name), "wb") as f:
-                        f.write(body)
-                r = subprocess.run(lanceur + [exe], input=stdin, cwd=tmp, env=env,
-                                   capture_output=True, timeout=120)
+            r = lance(exe, prepare, input=stdin, cwd=tmp, env=env, timeout=120)
         except subprocess.TimeoutExpired:
             print("timed out")
             sys.exit(1)
         if stdout is not None and r.stdout != stdout:
             show("stdout", stdout, r.stdout)
             ok = False
-        if lanceur and stderr is not None:
+        if stderr is not None:
             stderr, r.stderr = sans_raisons(stderr), sans_raisons(r.stderr)
         if stderr is not None and r.stderr != stderr:
             show("stderr", stderr, r.stderr)

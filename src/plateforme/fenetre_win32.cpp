@@ -111,9 +111,8 @@ static void fil_fenetre() {
         SetEvent(pret);
         return;
     }
-    prend_changements(copie);  // the whole picture as it is now
     {
-        std::lock_guard<std::mutex> l(dessin_verrou);
+        std::lock_guard<std::mutex> l(dessin_verrou);  // the whole picture as it is now
         memcpy(copie, dessin, sizeof copie);
     }
     ShowWindow(h, SW_SHOWNORMAL);

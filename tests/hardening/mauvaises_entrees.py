@@ -7,10 +7,11 @@ Usage: mauvaises_entrees.py EXECUTABLE EDITION ROW | --liste"""
 import math
 import os
 import re
-import shlex
-import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import run_case  # noqa: E402  the launcher and the reports' comparison
 
 ROWS = {}
 
@@ -20,28 +21,17 @@ def row(f):
     return f
 
 
-# TAVELO_LANCEUR (e.g. "wine"): the program is started through it, and a
-# report on standard error is compared without its reason, the system's own.
-LANCEUR = shlex.split(os.environ.get("TAVELO_LANCEUR", ""))
-
-
-def rapports(err):
-    return b"\n".join(l.split(b": ", 1)[0] for l in err.split(b"\n")) if LANCEUR else err
-
-
 def run(exe, lignes, fichiers=None, dossiers=()):
     with tempfile.TemporaryDirectory() as d:
-        for nom, texte in (fichiers or {}).items():
-            with open(os.path.join(d, nom), "wb") as f:
-                f.write(texte)
-        for nom in dossiers:
-            os.mkdir(os.path.join(d, nom))
+        def prepare():
+            for nom, texte in (fichiers or {}).items():
+                with open(os.path.join(d, nom), "wb") as f:
+                    f.write(texte)
+            for nom in dossiers:
+                os.makedirs(os.path.join(d, nom), exist_ok=True)
         data = lignes if isinstance(lignes, bytes) else "".join(l + "\n" for l in lignes).encode()
-        r = subprocess.run(LANCEUR + [exe], input=data, capture_output=True, cwd=d, timeout=300,
+        r = run_case.lance(exe, prepare, input=data, cwd=d, timeout=300,
                            env=dict(os.environ, DISPLAY=""))
-        if LANCEUR and r.returncode == -9:  # killed from outside, under Wine: once more
-            r = subprocess.run(LANCEUR + [exe], input=data, capture_output=True, cwd=d,
-                               timeout=300, env=dict(os.environ, DISPLAY=""))
         return r.returncode, r.stdout, r.stderr, sorted(os.listdir(d))
 
 
@@ -296,7 +286,8 @@ def repertoire_comme_fichier(exe, ed):
                                        "TERMINER"], dossiers=["REP"])
     sans_rapport(err)
     check(rc == 0, "status %d" % rc, out)
-    check(rapports(err) == rapports(b"REP: Is a directory\n" * 5), "reports %r" % err)
+    check(run_case.sans_raisons(err) == run_case.sans_raisons(b"REP: Is a directory\n" * 5),
+          "reports %r" % err)
     check(out.endswith(b"X(A)=1.000000\n"), "tables", out)
     check(fichiers == ["REP"], "files left: %s" % fichiers)
 
