@@ -95,7 +95,8 @@ int reguliere(const coord* t, int count, bool* faible, bool complet) {
         Eigen::VectorXd w = v.eigenvectors().col(j);
         double wmax = w.cwiseAbs().maxCoeff();
         for (int k = 0; k < count; k++)
-            if (hypot(w[2 * k], w[2 * k + 1]) > 1e-3 * wmax) faible[k] = true;
+            if (sqrt(w[2 * k] * w[2 * k] + w[2 * k + 1] * w[2 * k + 1]) > 1e-3 * wmax)
+                faible[k] = true;
     }
     return 0;
 }

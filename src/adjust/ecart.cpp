@@ -373,7 +373,10 @@ void base_essais(base_ecart& b, int k, const coord* pos, int m, double* e, trava
     }
 }
 
-void base_prete(base_ecart& b) { base_somme(b); }
+void base_prete(base_ecart& b) {
+    etend(b, nd);  // a sum already known may still lack its partial sums
+    base_somme(b);
+}
 
 void base_adopte(base_ecart& b, int k, coord pos, int r, double e, travail& w) {
     const int* li = liste + debut[k];

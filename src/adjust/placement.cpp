@@ -16,8 +16,21 @@
 #include "adjust/ecart.h"
 #include "adjust/normales.h"
 #include "survey/geometrie.h"
+#include "survey/trigo.h"
 
 namespace {
+
+// The engine's own atan, sin and cos (survey/trigo.h) and an exact square
+// root, never the platform's libm: the starting positions, and so the
+// minimum reached, are the same on every build.
+double longueur(double dx, double dy) { return sqrt(dx * dx + dy * dy); }
+
+// The angle of (x, y) from the x axis, radians in (-pi, pi], from arctan.
+double angle_xy(double y, double x) {
+    if (x > 0) return arctan(y / x);
+    if (x < 0) return arctan(y / x) + (y >= 0 ? std::numbers::pi : -std::numbers::pi);
+    return y > 0 ? std::numbers::pi / 2 : y < 0 ? -std::numbers::pi / 2 : 0;
+}
 
 struct lieu {
     bool cercle;
@@ -116,7 +129,7 @@ double accord(int ip, coord c) {
 // bearing is where the arc tangent put it, free of the short circle constant.
 lieu droite(coord a, double gis) {
     double g = rad(gis - 200 * floor((gis + 100) / 200));
-    return lieu{false, a.x, a.y, 0, sin(g), cos(g)};
+    return lieu{false, a.x, a.y, 0, sinus(g), cosinus(g)};
 }
 
 // The locus that observation o puts ip on; 0 when it gives none.
@@ -149,20 +162,20 @@ int lieu_de(const donnee& o, int ip, lieu* l) {
     // The angle at the new point between two placed targets: the circle
     // through them on which the chord a-b is seen under that angle.
     if (o.p2 == ip || o.p3 == ip || confondus(a, b)) return 0;
-    double dx = b.x - a.x, dy = b.y - a.y, h = hypot(dx, dy) / 2;
-    double al = rad(o.valeur), sn = sin(al);
+    double dx = b.x - a.x, dy = b.y - a.y, h = longueur(dx, dy) / 2;
+    double al = rad(o.valeur), sn = sinus(al);
     if (fabs(sn) < 1e-9) {  // 0 or 200: on the line through the targets
         *l = lieu{false, a.x, a.y, 0, dx / (2 * h), dy / (2 * h)};
         return 1;
     }
     double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2, nx = -dy / (2 * h), ny = dx / (2 * h);
-    double dc = h * cos(al) / sn, r = h / fabs(sn);
+    double dc = h * cosinus(al) / sn, r = h / fabs(sn);
     // Of the two mirror circles, the one where the angle is seen as observed
     // (up to a half turn: the other arc of the same circle sees it plus 200).
     double best = 1e300;
     for (int sg = -1; sg <= 1; sg += 2) {
         double cx = mx + sg * dc * nx, cy = my + sg * dc * ny;
-        double ex = cx - mx, ey = cy - my, e = hypot(ex, ey);
+        double ex = cx - mx, ey = cy - my, e = longueur(ex, ey);
         coord x =
             e > 0 ? coord{cx + r * ex / e, cy + r * ey / e, 0} : coord{cx + r * nx, cy + r * ny, 0};
         double d = angle3g(x, a, b) - o.valeur;
@@ -179,7 +192,7 @@ int lieu_de(const donnee& o, int ip, lieu* l) {
 // other by a little (noisy observations) give the point of closest approach.
 int rencontre(const lieu& l, const lieu& m, coord* c) {
     if (l.cercle && m.cercle) {
-        double dx = m.x - l.x, dy = m.y - l.y, d = hypot(dx, dy);
+        double dx = m.x - l.x, dy = m.y - l.y, d = longueur(dx, dy);
         if (d == 0) return 0;
         double a = (l.r * l.r - m.r * m.r + d * d) / (2 * d), h2 = l.r * l.r - a * a;
         double h = h2 > 0 ? sqrt(h2) : 0, ux = dx / d, uy = dy / d;
@@ -198,7 +211,7 @@ int rencontre(const lieu& l, const lieu& m, coord* c) {
     const lieu& k = l.cercle ? l : m;
     double t = (k.x - d.x) * d.ux + (k.y - d.y) * d.uy;
     double fx = d.x + t * d.ux, fy = d.y + t * d.uy;
-    double e = hypot(k.x - fx, k.y - fy), h2 = k.r * k.r - e * e, h = h2 > 0 ? sqrt(h2) : 0;
+    double e = longueur(k.x - fx, k.y - fy), h2 = k.r * k.r - e * e, h = h2 > 0 ? sqrt(h2) : 0;
     c[0] = coord{fx - h * d.ux, fy - h * d.uy, 0};
     c[1] = coord{fx + h * d.ux, fy + h * d.uy, 0};
     return h > 0 ? 2 : 1;
@@ -207,7 +220,7 @@ int rencontre(const lieu& l, const lieu& m, coord* c) {
 // The point of locus l nearest c.
 coord projete(const lieu& l, coord c) {
     if (l.cercle) {
-        double dx = c.x - l.x, dy = c.y - l.y, e = hypot(dx, dy);
+        double dx = c.x - l.x, dy = c.y - l.y, e = longueur(dx, dy);
         if (e == 0) return coord{l.x + l.r, l.y, 0};
         return coord{l.x + l.r * dx / e, l.y + l.r * dy / e, 0};
     }
@@ -357,7 +370,7 @@ void par_les_gisements(const int* ip_de, int count) {
     };
     for (const cote& c : cotes) {
         if (!c.connu || (col[c.a] < 0 && col[c.b] < 0)) continue;
-        double sn = sin(rad(c.g)), cs = cos(rad(c.g));
+        double sn = sinus(rad(c.g)), cs = cosinus(rad(c.g));
         if (c.d > 0) {
             equation(c.a, -1, c.b, 1, false, c.d * sn);
             equation(c.a, -1, c.b, 1, true, c.d * cs);
@@ -486,7 +499,7 @@ void rend(const etat& e) {
 // Point of locus l at parameter u: an angle (radians) on a circle, a
 // distance along a line.
 coord sur(const lieu& l, double u) {
-    if (l.cercle) return coord{l.x + l.r * cos(u), l.y + l.r * sin(u), 0};
+    if (l.cercle) return coord{l.x + l.r * cosinus(u), l.y + l.r * sinus(u), 0};
     return coord{l.x + u * l.ux, l.y + u * l.uy, 0};
 }
 
@@ -535,7 +548,7 @@ constexpr int AFFINE = 8;
 coord devine(int ip, const lieu& l, double rayon, const int* ip_de, int count) {
     coord p0 = projete(l, ou[ip]);
     double u0 =
-        l.cercle ? atan2(p0.y - l.y, p0.x - l.x) : (p0.x - l.x) * l.ux + (p0.y - l.y) * l.uy;
+        l.cercle ? angle_xy(p0.y - l.y, p0.x - l.x) : (p0.x - l.x) * l.ux + (p0.y - l.y) * l.uy;
     double pas = l.cercle ? 2 * std::numbers::pi / ESSAIS : rayon / 4, u = u0;
     double best = essai(ip, p0, ip_de, count);
     for (int j = 1; j < ESSAIS; j++) {
@@ -636,7 +649,7 @@ int placement(coord* t, int count, int variante) {
     // distance out at most, then where the bearings put them.
     for (int k = 0; k < count; k++) {
         double a = 2.399963 * k, r = 0.5 * rayon * sqrt((k + 0.5) / count);
-        ou[ip_de[k]] = coord{centre.x + r * sin(a), centre.y + r * cos(a), 0};
+        ou[ip_de[k]] = coord{centre.x + r * sinus(a), centre.y + r * cosinus(a), 0};
     }
     par_les_gisements(ip_de, count);
     return complete(t, ip_de, count);

@@ -271,8 +271,14 @@ def journal(exe):
     lignes = reseau(random.Random(7), 8, 50)
     with tempfile.TemporaryDirectory() as d:
         premiere = lance(exe, ["ECRIRE(J.TXT)"] + lignes + ["AJUSTER", "ECRIRE()", "POINTS"], d)
-        seconde = lance(exe, ["LIRE(J.TXT)", "ECRIRE()", "POINTS"], d)
         texte = open(os.path.join(d, "J.TXT")).read()
+        # Replayed without the results it recorded, AJUSTER must find them again.
+        with open(os.path.join(d, "J2.TXT"), "w") as f:
+            f.write("".join(l for l in texte.splitlines(True)
+                            if not re.match(r"(X|Y)\(P|# Ajustement", l)))
+        seconde = lance(exe, ["LIRE(J2.TXT)", "ECRIRE()", "POINTS"], d)
+        if any(re.match(r"(X|Y)\(P", l) for l in open(os.path.join(d, "J2.TXT"))):
+            echec("the journal to replay still holds results")
     table = apres(premiere, "X(K0)=")
     if not table or apres(seconde, "X(K0)=")[-len(table):] != table:
         echec("the replayed table differs", *premiere, "--", *seconde)

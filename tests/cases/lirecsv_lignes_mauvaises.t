@@ -22,7 +22,7 @@ ABCDEFGHIJKLMNOPQRSTUVWXYZ012,1,2
 \xc3\x891,1,2
 A10,1;5,2
 A11,1,2\x00
-A12,1,2,3                                                                                                                                                                                                                                                                                                   
+A12,1,2,3                                                                                                                                                                                                                                                                                                  
 NOM,X,Y,Z
 A13,1,2,3,,,
 A.1\\/-B,1,2

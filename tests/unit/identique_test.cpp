@@ -230,6 +230,7 @@ TEST(Identique, CtrlCStopsTheSharedTrials) {
         testing::internal::GetCapturedStdout();
         ctrl_c.join();
         EXPECT_EQ(calcul_arrete(), 1);
+        ASSERT_LT(leve, fin) << "the search ended before the Ctrl-C";
         EXPECT_LT(std::chrono::duration<double>(fin - leve).count(), 0.5);
         EXPECT_EQ(np, np_avant);
         EXPECT_EQ(memcmp(avant, tp, sizeof(point) * (size_t)np), 0);
