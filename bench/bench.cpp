@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -254,6 +255,16 @@ struct reseau_taille {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --reseau=UNKNOWN,OBSERVATIONS,SEED,KNOWN prints that generated network's
+    // command lines, for timing a whole tavelo process on it.
+    for (int i = 1; i < argc; i++) {
+        options_reseau o;
+        if (sscanf(argv[i], "--reseau=%d,%d,%" SCNu64 ",%d", &o.inconnus, &o.observations, &o.graine,
+                   &o.connus) == 4) {
+            fputs(reseau(o).c_str(), stdout);
+            return 0;
+        }
+    }
     // The 200-point network takes hours on the plain misfit: only on request.
     bool tout = false;
     for (int i = 1; i < argc; i++)

@@ -24,6 +24,9 @@ constexpr double PIVOT_MIN = 1e-10;  // of the normal equations scaled to a unit
 // wrong place would otherwise run away.
 constexpr double PAS_MAX = 0.5;
 constexpr double INVRAISEMBLABLE = 1000;  // objective per redundant observation
+// Steps given to a start before it is judged: one still far from a sound
+// objective then is placed again rather than iterated on.
+constexpr int ESSAI_ITERATIONS = 20;
 
 modele_lin modele;
 normales ne;
@@ -133,21 +136,37 @@ bool vraisemblable(const coord* t, int count, double obj) {
     return obj <= INVRAISEMBLABLE * (r > 1 ? r : 1);
 }
 
+// Iteration p, which stopped at its step limit, carried on to MAXITERATIONS.
+passe suite(coord* t, int count, passe p) {
+    passe q{};
+    q.fin = ajustement(t, count, MAXITERATIONS - p.iterations, &q.iterations, &q.obj, 0,
+                       PAS_MAX * dmoy);
+    q.iterations += p.iterations;
+    return q;
+}
+
 // From the starting positions in t: the iteration, then rounds of placing
 // again the points that a wrong guess left in a wrong minimum (they fit their
 // own observations badly, or sit where the normal equations are singular)
 // and adjusting the whole again; a regular result, then the lower objective,
 // is kept in t. *regulier and faible as reguliere gives them.
+// The iteration from t, first for ESSAI_ITERATIONS steps, then on to
+// MAXITERATIONS when the objective is sound by then or when sans_essai.
+passe itere(coord* t, int count, bool sans_essai) {
+    passe p{};
+    p.fin = ajustement(t, count, ESSAI_ITERATIONS, &p.iterations, &p.obj, 0, PAS_MAX * dmoy);
+    if (p.fin == NON_CONVERGE && (sans_essai || vraisemblable(t, count, p.obj))) p = suite(t, count, p);
+    return p;
+}
+
 passe depuis(coord* t, int count, bool* regulier, bool* faible) {
     static coord encore[MAXPOINTS];
-    passe p{};
-    p.fin = ajustement(t, count, MAXITERATIONS, &p.iterations, &p.obj, 0, PAS_MAX * dmoy);
+    passe p = itere(t, count, false);
     *regulier = p.fin == ARRETE || reguliere(t, count, faible, false);
     for (int r = 0; r < REPRISES && p.fin != ARRETE; r++) {
         for (int k = 0; k < count; k++) encore[k] = t[k];
         if (!replacement(encore, count, MAUVAIS, *regulier ? nullptr : faible)) break;
-        passe e{};
-        e.fin = ajustement(encore, count, MAXITERATIONS, &e.iterations, &e.obj, 0, PAS_MAX * dmoy);
+        passe e = itere(encore, count, false);
         if (e.fin == ARRETE) {
             p.fin = ARRETE;
             break;
@@ -160,6 +179,11 @@ passe depuis(coord* t, int count, bool* regulier, bool* faible) {
         p = e;
         *regulier = re;
         for (int k = 0; k < count; k++) t[k] = encore[k];
+    }
+    // The start kept, iterated to the end if it was only tried.
+    if (p.fin == NON_CONVERGE && p.iterations < MAXITERATIONS) {
+        p = suite(t, count, p);
+        if (p.fin != ARRETE) *regulier = reguliere(t, count, faible, false);
     }
     return p;
 }
@@ -223,7 +247,7 @@ void cmd_ajuster() {
     const coord* retenu = neuf;
     if (reprise && p.fin != ARRETE) {
         static bool faible_ici[MAXPOINTS];
-        q.fin = ajustement(ici, count, MAXITERATIONS, &q.iterations, &q.obj, 0, PAS_MAX * dmoy);
+        q = itere(ici, count, true);
         bool rq = q.fin == ARRETE || reguliere(ici, count, faible_ici, false);
         if (q.fin == ARRETE || (rq && !regulier) || (rq == regulier && q.obj <= p.obj)) {
             p = q;

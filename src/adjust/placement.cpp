@@ -41,6 +41,15 @@ struct lieu {
 
 bool place[MAXPOINTS];
 coord ou[MAXPOINTS];  // position of a placed point
+
+// The frame that loci are worked out in: -1 the site's, where the placed
+// points stand at ou; else that of group cadre (see par_groupes), whose
+// members stand at loc.
+int cadre = -1;
+int groupe[MAXPOINTS];  // of a point not placed yet; -1 for the others
+coord loc[MAXPOINTS];
+bool pris(int j) { return cadre < 0 ? place[j] : groupe[j] == cadre; }
+coord ici(int j) { return cadre < 0 ? ou[j] : loc[j]; }
 // The observations that read point i: obs[debut[i]] .. obs[debut[i + 1] - 1].
 int debut[MAXPOINTS + 1];
 int obs[3 * MAXDONNEES];
@@ -95,11 +104,11 @@ void index_observations() {
 int autres_places(const donnee& o, int ip) {
     int p[3], m = points_de(o, p);
     for (int j = 0; j < m; j++)
-        if (p[j] != ip && !place[p[j]]) return 0;
+        if (p[j] != ip && !pris(p[j])) return 0;
     return m > 0;
 }
 
-coord pos(int j, int ip, coord c) { return j == ip ? c : ou[j]; }
+coord pos(int j, int ip, coord c) { return j == ip ? c : ici(j); }
 
 // Observation o's share of the misfit with its points at a, b, c (p1, p2, p3).
 double terme(const donnee& o, coord a, coord b, coord c) {
@@ -132,22 +141,50 @@ lieu droite(coord a, double gis) {
     return lieu{false, a.x, a.y, 0, sinus(g), cosinus(g)};
 }
 
+// Where the chord a-b is seen under angle valeur (grads, from a to b): a
+// circle through a and b, or at 0 and 200 the line through them.
+void vu_sous(coord a, coord b, double valeur, lieu* l) {
+    double dx = b.x - a.x, dy = b.y - a.y, h = longueur(dx, dy) / 2;
+    double al = rad(valeur), sn = sinus(al);
+    if (fabs(sn) < 1e-9) {
+        *l = lieu{false, a.x, a.y, 0, dx / (2 * h), dy / (2 * h)};
+        return;
+    }
+    double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2, nx = -dy / (2 * h), ny = dx / (2 * h);
+    double dc = h * cosinus(al) / sn, r = h / fabs(sn);
+    // Of the two mirror circles, the one where the angle is seen as observed
+    // (up to a half turn: the other arc of the same circle sees it plus 200).
+    double best = 1e300;
+    for (int sg = -1; sg <= 1; sg += 2) {
+        double cx = mx + sg * dc * nx, cy = my + sg * dc * ny;
+        double ex = cx - mx, ey = cy - my, e = longueur(ex, ey);
+        coord x =
+            e > 0 ? coord{cx + r * ex / e, cy + r * ey / e, 0} : coord{cx + r * nx, cy + r * ny, 0};
+        double d = angle3g(x, a, b) - valeur;
+        d = fabs(d - 200 * floor((d + 100) / 200));
+        if (d < best) {
+            best = d;
+            *l = lieu{true, cx, cy, r, 0, 0};
+        }
+    }
+}
+
 // The locus that observation o puts ip on; 0 when it gives none.
 int lieu_de(const donnee& o, int ip, lieu* l) {
     if (o.facteur <= 0) return 0;
     if (o.type == 'D') {
         int q = o.p1 == ip ? o.p2 : o.p1;
         if (q == ip || !(o.valeur > 0)) return 0;
-        *l = lieu{true, ou[q].x, ou[q].y, o.valeur, 0, 0};
+        *l = lieu{true, ici(q).x, ici(q).y, o.valeur, 0, 0};
         return 1;
     }
     if (o.type == 'G') {  // the bearing of p2 seen from p1: a line through the other end
         if (o.p1 == o.p2) return 0;
-        *l = droite(ou[o.p1 == ip ? o.p2 : o.p1], o.valeur);
+        *l = droite(ici(o.p1 == ip ? o.p2 : o.p1), o.valeur);
         return 1;
     }
     if (o.type != 'A') return 0;
-    coord s = ou[o.p1], a = ou[o.p2], b = ou[o.p3];
+    coord s = ici(o.p1), a = ici(o.p2), b = ici(o.p3);
     if (o.p1 != ip) {  // placed vertex: a line from it, turned from the placed target
         if (o.p2 == ip && o.p3 != ip && !confondus(s, b)) {
             *l = droite(s, angleg(s, b) - o.valeur);
@@ -162,29 +199,7 @@ int lieu_de(const donnee& o, int ip, lieu* l) {
     // The angle at the new point between two placed targets: the circle
     // through them on which the chord a-b is seen under that angle.
     if (o.p2 == ip || o.p3 == ip || confondus(a, b)) return 0;
-    double dx = b.x - a.x, dy = b.y - a.y, h = longueur(dx, dy) / 2;
-    double al = rad(o.valeur), sn = sinus(al);
-    if (fabs(sn) < 1e-9) {  // 0 or 200: on the line through the targets
-        *l = lieu{false, a.x, a.y, 0, dx / (2 * h), dy / (2 * h)};
-        return 1;
-    }
-    double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2, nx = -dy / (2 * h), ny = dx / (2 * h);
-    double dc = h * cosinus(al) / sn, r = h / fabs(sn);
-    // Of the two mirror circles, the one where the angle is seen as observed
-    // (up to a half turn: the other arc of the same circle sees it plus 200).
-    double best = 1e300;
-    for (int sg = -1; sg <= 1; sg += 2) {
-        double cx = mx + sg * dc * nx, cy = my + sg * dc * ny;
-        double ex = cx - mx, ey = cy - my, e = longueur(ex, ey);
-        coord x =
-            e > 0 ? coord{cx + r * ex / e, cy + r * ey / e, 0} : coord{cx + r * nx, cy + r * ny, 0};
-        double d = angle3g(x, a, b) - o.valeur;
-        d = fabs(d - 200 * floor((d + 100) / 200));
-        if (d < best) {
-            best = d;
-            *l = lieu{true, cx, cy, r, 0, 0};
-        }
-    }
+    vu_sous(a, b, o.valeur, l);
     return 1;
 }
 
@@ -243,7 +258,7 @@ int libre_pour(int ip, coord c) {
     int p[3];
     for (int k = debut[ip]; k < debut[ip + 1]; k++)
         for (int j = 0, m = points_de(td[obs[k]], p); j < m; j++)
-            if (p[j] != ip && place[p[j]] && confondus(ou[p[j]], c)) return 0;
+            if (p[j] != ip && pris(p[j]) && confondus(ici(p[j]), c)) return 0;
     return 1;
 }
 
@@ -257,11 +272,14 @@ int lieux(int ip, lieu* l) {
     return m;
 }
 
+constexpr double DOUTE = 9;  // a second place fitting within 3 sigmas of the best
+
 // The best position of ip from pairs of its m loci, into *c; 0 when no pair
 // meets. The misfit of ip's observations decides; where it cannot tell the
-// branches apart (two distances alone) the one nearer ref is taken.
-int meilleur(int ip, const lieu* l, int m, coord ref, coord* c) {
-    double best = INFINITY, proche = INFINITY;
+// branches apart (two distances alone) the one nearer ref is taken, *doute
+// is set and *autre is the other place.
+int meilleur(int ip, const lieu* l, int m, coord ref, coord* c, bool* doute, coord* autre) {
+    double best = INFINITY, proche = INFINITY, second = INFINITY;
     int trouve = 0;
     for (int i = 0; i < m; i++)
         for (int j = i + 1; j < m; j++) {
@@ -271,13 +289,18 @@ int meilleur(int ip, const lieu* l, int m, coord ref, coord* c) {
                 if (!libre_pour(ip, cand[k]) || dist(cand[k], centre) > HORS_SITE * rayon) continue;
                 double s = accord(ip, cand[k]), e = dist(cand[k], ref);
                 bool egal = fabs(s - best) <= 1e-6;
+                bool loin = trouve && dist(cand[k], *c) > 1e-3 * rayon;
                 if (!trouve || (!egal && s < best) || (egal && e < proche)) {
+                    if (loin) second = best, *autre = *c;
                     best = s, proche = e;
                     *c = cand[k];
                     trouve = 1;
+                } else if (loin && s < second) {
+                    second = s, *autre = cand[k];
                 }
             }
         }
+    *doute = trouve && second - best < DOUTE;
     return trouve;
 }
 
@@ -419,6 +442,8 @@ struct attente {
     bool calcul;  // where they meet is worked out: ok and c hold
     bool ok;      // two of them meet: c is its best place
     coord c;
+    bool doute;   // they meet at another place that fits nearly as well: autre
+    coord autre;
     bool sale;  // m to count again
 };
 attente at[MAXPOINTS];
@@ -433,8 +458,9 @@ void met(int ip, coord c) {
 
 // Places, one per round, the point with the most loci that meet, until none
 // has two; returns how many it placed. Where the loci meet is worked out only
-// for the point that comes first.
-int avance(const int* ip_de, int count) {
+// for the point that comes first. When sur, a point whose loci leave two
+// places waits.
+int avance(const int* ip_de, int count, bool sur = true) {
     static lieu l[MAXLIEUX];
     for (int n = 0;;) {
         int choix = -1;
@@ -446,16 +472,18 @@ int avance(const int* ip_de, int count) {
                 a.m = lieux(ip, l);
                 a.calcul = a.sale = false;
             }
-            if (a.m >= 2 && !(a.calcul && !a.ok) && (choix < 0 || a.m > at[choix].m)) choix = ip;
+            if (a.m >= 2 && !(a.calcul && (!a.ok || (sur && a.doute))) &&
+                (choix < 0 || a.m > at[choix].m))
+                choix = ip;
         }
         if (choix < 0) return n;
         attente& a = at[choix];
         if (!a.calcul) {
             a.m = lieux(choix, l);
-            a.ok = meilleur(choix, l, a.m, ou[choix], &a.c);
+            a.ok = meilleur(choix, l, a.m, ou[choix], &a.c, &a.doute, &a.autre);
             a.calcul = true;
         }
-        if (a.ok) {
+        if (a.ok && !(sur && a.doute)) {
             met(choix, a.c);
             n++;
         }
@@ -510,15 +538,225 @@ double essai(int ip, coord c, const int* ip_de, int count, int* gain = nullptr) 
     if (!libre_pour(ip, c)) return INFINITY;
     garde(e);
     met(ip, c);
-    int g = avance(ip_de, count);
+    int g = avance(ip_de, count, false);
     if (gain) *gain = g;
     double s = coherence();
     rend(e);
     return std::isfinite(s) ? s : INFINITY;
 }
 
+// Groups: each point not placed yet starts alone in a frame of its own, at
+// its provisional place. Where two observations of members of one group
+// towards points of another group, or towards placed points, fix how far the
+// one must move to stand right in the other's frame, the two merge, and a
+// group merged into the site's frame is placed. A frame differs from the
+// site's only by where it stands (the bearings orient every frame alike), so
+// every observation of a member towards a placed point is a locus of its
+// whole group: two of them place it, where each member alone had at most one.
+constexpr int MAXANCRES = 12;    // loci of a group's members tried for its place
+int suivant[MAXPOINTS];          // the next member of the same group, or -1
+bool a_revoir[MAXPOINTS];        // of a group's first member: it or a neighbour moved
+
+// The locus of group a's move into the frame worked in, from observation o
+// of its member j, whose other points are members or stand in that frame; 0
+// when it gives none. The group's own sides keep their bearings as it moves:
+// an angle at a member between a member and a point of the frame gives the
+// line from that point, an angle at a point of the frame between two members
+// the circle on which it sees their chord.
+int lieu_groupe(const donnee& o, int j, int a, lieu* l) {
+    int p[3], m = points_de(o, p), membres = 0;
+    for (int r = 0; r < m; r++) {
+        if (groupe[p[r]] == a) membres += p[r] != j;
+        else if (!pris(p[r])) return 0;
+    }
+    if (membres == 0) {
+        if (!lieu_de(o, j, l)) return 0;
+        l->x -= loc[j].x;
+        l->y -= loc[j].y;
+        return 1;
+    }
+    if (o.type != 'A' || o.facteur <= 0 || o.p2 == o.p3) return 0;
+    if (o.p1 == j && membres == 1 && o.p1 != o.p2 && o.p1 != o.p3) {
+        bool a_membre = groupe[o.p2] == a;
+        coord s = loc[j], v = a_membre ? loc[o.p2] : loc[o.p3], q = ici(a_membre ? o.p3 : o.p2);
+        if (confondus(s, v)) return 0;
+        *l = droite(q, a_membre ? angleg(s, v) + o.valeur : angleg(s, v) - o.valeur);
+        l->x -= s.x;
+        l->y -= s.y;
+        return 1;
+    }
+    if (o.p2 == j && groupe[o.p1] != a && groupe[o.p3] == a && !confondus(loc[j], loc[o.p3])) {
+        coord s = ici(o.p1);
+        // The vertex stands on that circle (or line) moved with the group:
+        // the move is on its mirror image through the vertex.
+        vu_sous(loc[j], loc[o.p3], o.valeur, l);
+        l->x = s.x - l->x;
+        l->y = s.y - l->y;
+        return 1;
+    }
+    return 0;
+}
+
+// What the observations between group a, moved by dt, and the frame worked
+// in add to the misfit, each once; INFINITY when a member would stand on a
+// point it observes.
+double accord_groupe(int a, coord dt) {
+    double s = 0;
+    int p[3];
+    for (int j = a; j >= 0; j = suivant[j]) {
+        coord ici_j{loc[j].x + dt.x, loc[j].y + dt.y, 0};
+        if (!libre_pour(j, ici_j) || (cadre < 0 && dist(ici_j, centre) > HORS_SITE * rayon))
+            return INFINITY;
+        for (int k = debut[j]; k < debut[j + 1]; k++) {
+            const donnee& o = td[obs[k]];
+            int m = points_de(o, p), premier = -1, dehors = 0;
+            coord c[3];
+            for (int r = 0; r < m; r++) {
+                if (groupe[p[r]] == a) {
+                    if (premier < 0) premier = p[r];
+                    c[r] = coord{loc[p[r]].x + dt.x, loc[p[r]].y + dt.y, 0};
+                } else if (pris(p[r])) {
+                    dehors++;
+                    c[r] = ici(p[r]);
+                } else {
+                    dehors = -1;
+                    break;
+                }
+            }
+            if (premier != j || dehors <= 0 || o.facteur <= 0) continue;
+            s += terme(o, c[0], c[1], m == 3 ? c[2] : c[0]);
+        }
+    }
+    return s;
+}
+
+// How far group a must move to stand right in frame b (-1 the site's): 1 and
+// *dt, or 0 when the observations leave a doubt.
+int ancre(int a, int b, coord* dt) {
+    static lieu l[MAXANCRES];
+    static coord cand[2 * MAXANCRES * MAXANCRES];
+    int nl = 0;
+    cadre = b;
+    for (int j = a; j >= 0 && nl < MAXANCRES; j = suivant[j])
+        for (int k = debut[j]; k < debut[j + 1] && nl < MAXANCRES; k++) {
+            const donnee& o = td[obs[k]];
+            if (lieu_groupe(o, j, a, &l[nl])) nl++;
+        }
+    int nc = 0;
+    for (int i = 0; i < nl; i++)
+        for (int j = i + 1; j < nl; j++) nc += rencontre(l[i], l[j], cand + nc);
+    // The fit of the group's observations towards frame b decides: the best
+    // place, and the best of those that stand apart from it.
+    double best = INFINITY, second = INFINITY;
+    coord meilleur{};
+    for (int c = 0; c < nc; c++) {
+        double s = accord_groupe(a, cand[c]);
+        bool loin = best < INFINITY && dist(cand[c], meilleur) > 1e-3 * rayon;
+        if (s < best) {
+            if (loin) second = best;
+            best = s;
+            meilleur = cand[c];
+        } else if (loin && s < second) {
+            second = s;
+        }
+    }
+    cadre = -1;
+    if (!(best < INFINITY) || second - best < DOUTE) return 0;
+    *dt = meilleur;
+    return 1;
+}
+
+// Merges group a into frame b (-1: places it) after a move of dt.
+void rejoint(int a, int b, coord dt) {
+    int dernier = b, p[3];
+    if (b >= 0)
+        while (suivant[dernier] >= 0) dernier = suivant[dernier];
+    for (int j = a, s; j >= 0; j = s) {
+        s = suivant[j];
+        for (int k = debut[j]; k < debut[j + 1]; k++)
+            for (int r = 0, m = points_de(td[obs[k]], p); r < m; r++)
+                if (groupe[p[r]] >= 0) a_revoir[groupe[p[r]]] = true;
+        coord p{loc[j].x + dt.x, loc[j].y + dt.y, 0};
+        if (b < 0) {
+            groupe[j] = -1;
+            met(j, p);
+        } else {
+            groupe[j] = b;
+            loc[j] = p;
+        }
+    }
+    if (b >= 0) suivant[dernier] = a;
+}
+
+// Forms the groups of the points not placed yet and merges them while the
+// observations tell how; returns how many points it placed.
+int par_groupes(const int* ip_de, int count) {
+    for (int i = 0; i < np; i++) groupe[i] = -1;
+    for (int k = 0; k < count; k++) {
+        int ip = ip_de[k];
+        if (place[ip]) continue;
+        groupe[ip] = ip;
+        suivant[ip] = -1;
+        loc[ip] = ou[ip];
+        a_revoir[ip] = true;
+    }
+    static int vu[MAXPOINTS];  // the try in which a group was last tried as a frame
+    int essai_n = 0;
+    for (int i = 0; i < np; i++) vu[i] = -1;
+    int places = 0;
+    for (bool encore = true; encore;) {
+        encore = false;
+        for (int k = 0; k < count; k++) {
+            int a = ip_de[k], p[3];
+            if (groupe[a] != a || !a_revoir[a]) continue;  // placed, not first, or tried
+            a_revoir[a] = false;
+            essai_n++;
+            // The site's frame first, then the groups that a member observes.
+            coord dt;
+            if (ancre(a, -1, &dt)) {
+                for (int j = a; j >= 0; j = suivant[j]) places++;
+                rejoint(a, -1, dt);
+                encore = true;
+                continue;
+            }
+            bool fait = false;
+            for (int j = a; j >= 0 && !fait; j = suivant[j])
+                for (int q = debut[j]; q < debut[j + 1] && !fait; q++)
+                    for (int r = 0, m = points_de(td[obs[q]], p); r < m && !fait; r++) {
+                        int b = groupe[p[r]];
+                        if (b < 0 || b == a || vu[b] == essai_n) continue;
+                        vu[b] = essai_n;
+                        if (!ancre(a, b, &dt)) continue;
+                        rejoint(a, b, dt);
+                        fait = encore = true;
+                    }
+        }
+    }
+    return places;
+}
+
+// Of the points whose loci meet at two places that fit alike, the one with
+// the most loci is placed where what it lets place fits best; 1 when done.
+int tranche(const int* ip_de, int count) {
+    int choix = -1;
+    for (int k = 0; k < count; k++) {
+        int ip = ip_de[k];
+        const attente& a = at[ip];
+        if (!place[ip] && !a.sale && a.calcul && a.ok && a.doute &&
+            (choix < 0 || a.m > at[choix].m))
+            choix = ip;
+    }
+    if (choix < 0) return 0;
+    // Alike still, the place nearer its provisional one, as meilleur takes it.
+    coord c = at[choix].c, autre = at[choix].autre;
+    double ec = essai(choix, c, ip_de, count), ea = essai(choix, autre, ip_de, count);
+    met(choix, ea < ec - 1e-6 * (1 + ec) ? autre : c);
+    return 1;
+}
+
 // Where the scan for the point to guess starts: another start, other guesses.
 int debut_candidats = 0;
+bool en_groupes = true;  // groups formed: every other variante does without
 constexpr int CANDIDATS = 16;  // points with one locus weighed for the next guess
 constexpr int AFFINAGE = 10;   // steps of each adjustment of the points placed so far
 // Its damping: points that one observation holds stay where they were guessed.
@@ -602,6 +840,14 @@ int complete(coord* t, const int* ip_de, int count) {
     bool devine_deja = false;
     for (;;) {
         places += avance(ip_de, count);
+        if (int g = en_groupes ? par_groupes(ip_de, count) : 0) {
+            places += g;
+            continue;
+        }
+        if (tranche(ip_de, count)) {
+            places++;
+            continue;
+        }
         // What a guess put wrong shows once loops close: the points placed so
         // far are adjusted together, while little else hangs on them.
         if (devine_deja) {
@@ -643,7 +889,8 @@ int complete(coord* t, const int* ip_de, int count) {
 
 int placement(coord* t, int count, int variante) {
     static int ip_de[MAXPOINTS];
-    debut_candidats = count > 0 ? (int)((long)variante * count / VARIANTES) % count : 0;
+    debut_candidats = count > 0 ? (int)((long)(variante / 2) * count / (VARIANTES / 2)) % count : 0;
+    en_groupes = variante % 2 == 0;
     debut_placement(ip_de, count);
     // Provisional places for all: a spiral around the centre, half the mean
     // distance out at most, then where the bearings put them.

@@ -109,6 +109,26 @@ TEST_F(Placement, PointsPlacedFromPointsPlacedBefore) {
     sur_place(3);
 }
 
+// Neither point has two loci of its own: the side P-Q, whose distance and
+// bearing are observed, moves as one piece, and its three loci (two
+// distances, and the angle at P from A to Q, which a group turns into a line
+// through A) place it, each way the angles can tie a group.
+TEST_F(Placement, ASideOfKnownDistanceAndBearingPlacedAsOnePiece) {
+    for (bool au_sommet_place : {false, true}) {
+        SCOPED_TRACE(au_sommet_place);
+        SetUp();
+        verite.clear();
+        int pp = inconnu("P", 30, 40), q = inconnu("Q", 75, 55);
+        d(pp, q), g(q, pp);
+        d(p("A"), pp), d(p("B"), q);
+        if (au_sommet_place)
+            angle(p("C"), q, pp);  // at C, between the two points of the piece
+        else
+            angle(pp, p("A"), q);
+        sur_place(2);
+    }
+}
+
 // Nothing ties them to the known points: spread, apart from each other and
 // from the known points, around the centre (55, 47.5).
 TEST_F(Placement, TheRestSpreadApart) {
