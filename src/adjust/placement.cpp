@@ -757,8 +757,8 @@ int tranche(const int* ip_de, int count) {
 // Where the scan for the point to guess starts: another start, other guesses.
 int debut_candidats = 0;
 bool en_groupes = true;  // groups formed: every other variante does without
-constexpr int CANDIDATS = 16;  // points with one locus weighed for the next guess
-constexpr int AFFINAGE = 10;   // steps of each adjustment of the points placed so far
+constexpr int CANDIDATS = 8;   // points with one locus weighed for the next guess
+constexpr int AFFINAGE = 4;    // steps of each adjustment of the points placed so far
 // Its damping: points that one observation holds stay where they were guessed.
 constexpr double AMORTI_PARTIEL = 1e-3;
 
@@ -778,7 +778,7 @@ void affine(const int* ip_de, int count) {
     }
 }
 
-constexpr int ESSAIS = 64;  // guesses around a locus, then halved steps about the best
+constexpr int ESSAIS = 32;  // guesses around a locus, then halved steps about the best
 constexpr int AFFINE = 8;
 
 // Where on its one locus l point ip goes: the guess that best fits what it

@@ -137,6 +137,32 @@ def sigint_fichier(exe, d):
     verifie(status == 0 and sortie == attendu, "status %s, output differs" % status, sortie)
 
 
+def sigint_ajuster(exe, d):
+    """SIGINT during AJUSTER of a weak network of 100 unknown points, which
+    takes it more than a second here: no point is computed, POINTS shows the
+    known ones as typed, TERMINER gives status 0."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "outils"))
+    import random
+    from reseau_bruite import reseau as reseau_bruite
+    lignes = reseau_bruite(random.Random(3), 100, 300, nconnus=8)
+    s = Session(exe, d)
+    s.ecrit(*lignes)
+    s.ecrit("D(K0,K1)?")
+    s.attend(b"D(K0,K1)=")
+    s.ecrit("AJUSTER")
+    time.sleep(0.3)
+    s.p.send_signal(signal.SIGINT)
+    s.ecrit("POINTS", "TERMINER")
+    status, sortie = s.fin()
+    # POINTS: the known points only, as typed.
+    connus = b"".join(b"%s=%f\n" % (l.split("=")[0].encode(), float(l.split("=")[1]))
+                      for l in lignes if l.startswith(("X(K", "Y(K")))
+    apres = sortie.split(b"D(K0,K1)=", 1)[-1].split(b"\n", 1)[-1]
+    verifie(status == 0, "exit status %s" % status, sortie)
+    verifie(apres == b"# 100 points inconnus\n# Calcul interrompu\n" + connus,
+            "output after AJUSTER differs", sortie)
+
+
 def sigint_console(exe, d):
     """Outside a computation, at a console that is not a terminal, SIGINT ends
     the program as it always did."""
@@ -274,7 +300,8 @@ def ecriture_en_place(exe, d):
     os.chmod(sous, 0o755)
 
 
-TESTS = {f.__name__: f for f in (sigint_resoudre, sigint_requete, sigint_fichier, sigint_console,
+TESTS = {f.__name__: f for f in (sigint_resoudre, sigint_requete, sigint_fichier, sigint_ajuster,
+                                 sigint_console,
                                  sigkill_journal, limite_taille, limite_taille_dessin,
                                  ecriture_en_place)}
 
