@@ -7,6 +7,7 @@
 #include "adjust/placement.h"
 
 #include <Eigen/Sparse>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -59,6 +60,7 @@ constexpr int MAXLIEUX = 8;  // loci tried per point: 28 pairs
 // The centre of the fixed points and their mean distance from it (metres).
 coord centre;
 double rayon;
+double portee;  // how far apart neighbours stand (metres)
 constexpr double HORS_SITE = 20;  // a candidate this many mean distances out is no place
 
 double rad(double g) { return PI * (g / 200); }
@@ -778,21 +780,24 @@ void affine(const int* ip_de, int count) {
     }
 }
 
-constexpr int ESSAIS = 32;  // guesses around a locus, then halved steps about the best
+constexpr int ESSAIS = 32;   // guesses along a locus, then halved steps about the best
 constexpr int AFFINE = 8;
+constexpr double BALAYE = 4;  // a line is tried this many neighbour distances long
 
 // Where on its one locus l point ip goes: the guess that best fits what it
-// lets place, starting from the point of l nearest its provisional place.
-coord devine(int ip, const lieu& l, double rayon, const int* ip_de, int count) {
-    coord p0 = projete(l, ou[ip]);
-    double u0 =
-        l.cercle ? angle_xy(p0.y - l.y, p0.x - l.x) : (p0.x - l.x) * l.ux + (p0.y - l.y) * l.uy;
-    double pas = l.cercle ? 2 * std::numbers::pi / ESSAIS : rayon / 4, u = u0;
-    double best = essai(ip, p0, ip_de, count);
-    for (int j = 1; j < ESSAIS; j++) {
-        double v = l.cercle ? u0 + j * pas : u0 + (j % 2 ? 1 : -1) * ((j + 1) / 2) * pas;
-        double s = essai(ip, sur(l, v), ip_de, count);
-        if (s < best) best = s, u = v;
+// lets place. A circle is tried all round; a line both ways from its placed
+// point, as far as neighbours stand.
+coord devine(int ip, const lieu& l, const int* ip_de, int count) {
+    double u0 = -BALAYE * portee / 2, pas = BALAYE * portee / ESSAIS;
+    if (l.cercle) {
+        coord p0 = projete(l, ou[ip]);
+        u0 = angle_xy(p0.y - l.y, p0.x - l.x);
+        pas = 2 * std::numbers::pi / ESSAIS;
+    }
+    double best = INFINITY, u = u0;
+    for (int j = 0; j < ESSAIS; j++) {
+        double s = essai(ip, sur(l, u0 + j * pas), ip_de, count);
+        if (s < best) best = s, u = u0 + j * pas;
     }
     for (int r = 0; r < AFFINE; r++) {
         pas /= 2;
@@ -801,7 +806,20 @@ coord devine(int ip, const lieu& l, double rayon, const int* ip_de, int count) {
             if (s < best) best = s, u = v;
         }
     }
-    return u == u0 ? p0 : sur(l, u);
+    return std::isfinite(best) ? sur(l, u) : projete(l, ou[ip]);
+}
+
+// The median of the observed distances, or a quarter of the mean distance
+// of the fixed points without any: how far apart neighbours stand.
+double distance_voisins() {
+    static double d[MAXDONNEES];
+    int n = 0;
+    for (int i = 0; i < nd; i++)
+        if (td[i].type == 'D' && td[i].facteur > 0 && td[i].valeur > 0 && std::isfinite(td[i].valeur))
+            d[n++] = td[i].valeur;
+    if (n == 0) return rayon / 4;
+    std::nth_element(d, d + n / 2, d + n);
+    return d[n / 2];
 }
 
 // The fixed points placed, the others not; their centre, mean distance from
@@ -827,6 +845,7 @@ void debut_placement(int* ip_de, int count) {
     for (int i = 0; i < np; i++)
         if (place[i]) rayon += dist(ou[i], centre);
     rayon = nf > 0 && rayon > 0 ? rayon / nf : 1.0;
+    portee = distance_voisins();
     index_observations();
 }
 
@@ -869,7 +888,7 @@ int complete(coord* t, const int* ip_de, int count) {
         }
         if (seul < 0) break;
         lieux(seul, l);
-        met(seul, plus > 0 ? devine(seul, l[0], rayon, ip_de, count) : projete(l[0], ou[seul]));
+        met(seul, plus > 0 ? devine(seul, l[0], ip_de, count) : projete(l[0], ou[seul]));
         devine_deja = true;
     }
     for (int k = 0; k < count; k++) {
