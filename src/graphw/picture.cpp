@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "graphw/graphw.h"
 #include "plateforme/fenetre.h"
@@ -15,6 +17,19 @@
 std::mutex dessin_verrou;
 
 static zone change = {0, 0, 0, 0};  // changed since the window last took it
+
+// Without a window nobody looks at the picture until it is read or saved: the
+// names wait until then, so that a session that never shows or saves it never
+// loads a font. Names and points only ever turn pixels black, so drawing the
+// names later gives the same pixels.
+struct nom_en_attente {
+    int x, y;
+    std::string texte;
+};
+static bool fenetre_ouverte = false;
+static std::vector<nom_en_attente> en_attente;
+constexpr size_t MAXATTENTE = 100000;  // names kept waiting at most
+
 
 // Adds a rectangle, clipped to the picture, to the changed part; true when
 // that part was empty, so that the window is to be woken.
@@ -36,8 +51,18 @@ static bool etend(int x0, int y0, int x1, int y1) {
     return vide;
 }
 
+// Draws the names that wait; dessin_verrou held.
+static void dessine_en_attente() {
+    for (const nom_en_attente& n : en_attente) {
+        zone z = rendu_texte(n.x, n.y, n.texte.c_str());
+        etend(z.x0, z.y0, z.x1, z.y1);
+    }
+    en_attente.clear();
+}
+
 zone prend_changements(uint32_t (*copie)[LARGEUR]) {
     std::lock_guard<std::mutex> l(dessin_verrou);
+    dessine_en_attente();
     zone z = change;
     change = zone{0, 0, 0, 0};
     for (int y = z.y0; y < z.y1; y++)
@@ -48,13 +73,15 @@ zone prend_changements(uint32_t (*copie)[LARGEUR]) {
 uint32_t pixel_dessin(int x, int y) {
     if (x < 0 || y < 0 || x >= LARGEUR || y >= HAUTEUR) return BLANC;
     std::lock_guard<std::mutex> l(dessin_verrou);
+    dessine_en_attente();
     return dessin[y][x] & 0xFFFFFF;  // the top byte is unused and may hold anything
 }
 
 int init_graph() {
     width = LARGEUR;
     height = HAUTEUR;
-    return fenetre_ouvre() ? 1 : 0;
+    fenetre_ouverte = fenetre_ouvre();
+    return fenetre_ouverte ? 1 : 0;
 }
 
 void plot(int x, int y) {
@@ -74,6 +101,11 @@ void draw_string(int x, int y, const char* texte) {
     bool reveil;
     {
         std::lock_guard<std::mutex> l(dessin_verrou);
+        if (!fenetre_ouverte) {
+            if (en_attente.size() == MAXATTENTE) dessine_en_attente();
+            en_attente.push_back(nom_en_attente{x, y, texte});
+            return;
+        }
         zone z = rendu_texte(x, y, texte);
         reveil = etend(z.x0, z.y0, z.x1, z.y1);
     }
@@ -92,6 +124,7 @@ void fin_commande() {
 void reset_graph() {
     {
         std::lock_guard<std::mutex> l(dessin_verrou);
+        en_attente.clear();
         rendu_efface();
         etend(0, 0, LARGEUR, HAUTEUR);
     }
@@ -112,6 +145,7 @@ void ecriredessin(const char* fichier) {
     int err;
     {
         std::lock_guard<std::mutex> l(dessin_verrou);
+        dessine_en_attente();
         err = rendu_png(e.f);
     }
     if (err) {

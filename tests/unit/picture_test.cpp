@@ -101,6 +101,41 @@ TEST_F(Dessin, NamesAccumulateOverPixels) {
     EXPECT_GT(noirs_dans(0, 0, 20, 10), 0);
 }
 
+// Without a window the names wait until the picture is read, handed over or
+// saved: a point drawn after a name, over it, gives the pixels of the two
+// drawn in turn; a name drawn before the picture is cleared leaves nothing,
+// and one drawn after it is handed over with its rectangle.
+TEST_F(Dessin, NamesWaitingGiveThePixelsOfNamesDrawnAtOnce) {
+#ifdef TAVELO_CAIRO
+    static uint32_t avant[HAUTEUR][LARGEUR], copie[HAUTEUR][LARGEUR];
+    draw_string(100, 50, "B12");
+    for (int y = 0; y < HAUTEUR; y++)
+        for (int x = 0; x < LARGEUR; x++) avant[y][x] = pixel_dessin(x, y);
+    reset_graph();
+    draw_string(100, 50, "B12");
+    plot(101, 55);
+    plot(300, 200);
+    avant[55][101] = avant[200][300] = NOIR;
+    int differents = 0;
+    for (int y = 0; y < HAUTEUR; y++)
+        for (int x = 0; x < LARGEUR; x++) differents += pixel_dessin(x, y) != avant[y][x];
+    EXPECT_EQ(differents, 0);
+    draw_string(10, 10, "EFFACE");
+    reset_graph();
+    EXPECT_EQ(noirs_dans(0, 0, LARGEUR, HAUTEUR), 0);
+    prend_changements(copie);
+    draw_string(200, 100, "Z");
+    zone z = prend_changements(copie);
+    EXPECT_LE(z.x0, 200);
+    EXPECT_LE(z.y0, 100);
+    EXPECT_GT(z.x1, 205);
+    EXPECT_GT(z.y1, 105);
+    EXPECT_GT(noirs_dans(200, 100, 215, 116), 0);
+#else
+    GTEST_SKIP() << "no names without Cairo";
+#endif
+}
+
 TEST_F(Dessin, BytesThatAreNotUtf8StillDrawAndSpoilNothing) {
     draw_string(10, 10, "\xE9\xFF\x80");
     EXPECT_GT(noirs_dans(10, 10, 50, 26), 0);
