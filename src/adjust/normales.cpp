@@ -23,42 +23,98 @@ normales ne;
 
 }  // namespace
 
-void assemble(const modele_lin& m, normales& s) {
-    s.b.setZero(s.u);
-    if (s.creux) {
-        s.termes.clear();
-        for (int k = 0; k < s.u; k++) s.termes.emplace_back(k, k, 0.0);  // the diagonal is there
-    } else {
-        s.n.setZero(s.u, s.u);
-    }
+namespace {
+
+// Index of entry (ligne, col) among the values of the compressed matrix c.
+int indice(const creuse& c, int ligne, int col) {
+    const int* in = c.innerIndexPtr();
+    const int *debut = in + c.outerIndexPtr()[col], *fin = in + c.outerIndexPtr()[col + 1];
+    return (int)(std::lower_bound(debut, fin, ligne) - in);
+}
+
+// The sparse lower triangle built afresh from the model's terms, and where
+// each term and each diagonal entry goes among its values.
+void construit_creuse(const modele_lin& m, normales& s) {
+    s.termes.clear();
+    for (int k = 0; k < s.u; k++) s.termes.emplace_back(k, k, 0.0);  // the diagonal is there
     for (int i = 0; i < m.nobs; i++) {
         const ligne_lin& r = m.ligne[i];
         if (r.exclue != DEDANS) continue;
         for (int j = 0; j < r.nc; j++) {
             double pa = r.p * r.a[j];
-            s.b[r.col[j]] += pa * r.l;
-            for (int k = 0; k < r.nc; k++) {
-                if (s.creux) {
-                    if (r.col[j] >= r.col[k])
-                        s.termes.emplace_back(r.col[j], r.col[k], pa * r.a[k]);
-                } else {
-                    s.n(r.col[j], r.col[k]) += pa * r.a[k];
+            for (int k = 0; k < r.nc; k++)
+                if (r.col[j] >= r.col[k]) s.termes.emplace_back(r.col[j], r.col[k], pa * r.a[k]);
+        }
+    }
+    s.nc.resize(s.u, s.u);
+    s.nc.setFromTriplets(s.termes.begin(), s.termes.end());
+    s.place_terme.clear();
+    for (size_t t = (size_t)s.u; t < s.termes.size(); t++)
+        s.place_terme.push_back(indice(s.nc, s.termes[t].row(), s.termes[t].col()));
+    s.place_diag.resize(s.u);
+    for (int k = 0; k < s.u; k++) s.place_diag[k] = indice(s.nc, k, k);
+    s.travail_pret = false;
+}
+
+}  // namespace
+
+// The sparse pattern is built again only when the rows in the model or their
+// columns change; otherwise the terms are added into place in the same order,
+// which gives the same sums.
+void assemble(const modele_lin& m, normales& s) {
+    s.b.setZero(s.u);
+    if (s.creux) {
+        static std::vector<int> sig;
+        sig.clear();
+        sig.push_back(s.u);
+        for (int i = 0; i < m.nobs; i++) {
+            const ligne_lin& r = m.ligne[i];
+            if (r.exclue != DEDANS) continue;
+            sig.push_back(i);
+            sig.insert(sig.end(), r.col, r.col + r.nc);
+        }
+        if (sig != s.signature || s.nc.rows() != s.u) {
+            construit_creuse(m, s);
+            s.signature = sig;
+        } else {
+            double* v = s.nc.valuePtr();
+            std::fill(v, v + s.nc.nonZeros(), 0.0);
+            int q = 0;
+            for (int i = 0; i < m.nobs; i++) {
+                const ligne_lin& r = m.ligne[i];
+                if (r.exclue != DEDANS) continue;
+                for (int j = 0; j < r.nc; j++) {
+                    double pa = r.p * r.a[j];
+                    for (int k = 0; k < r.nc; k++)
+                        if (r.col[j] >= r.col[k]) v[s.place_terme[q++]] += pa * r.a[k];
                 }
             }
         }
-    }
-    if (s.creux) {
-        s.nc.resize(s.u, s.u);
-        s.nc.setFromTriplets(s.termes.begin(), s.termes.end());
-        s.diag = s.nc.diagonal();
+        for (int i = 0; i < m.nobs; i++) {
+            const ligne_lin& r = m.ligne[i];
+            if (r.exclue != DEDANS) continue;
+            for (int j = 0; j < r.nc; j++) s.b[r.col[j]] += r.p * r.a[j] * r.l;
+        }
+        s.diag.resize(s.u);
+        for (int k = 0; k < s.u; k++) s.diag[k] = s.nc.valuePtr()[s.place_diag[k]];
     } else {
+        s.n.setZero(s.u, s.u);
+        for (int i = 0; i < m.nobs; i++) {
+            const ligne_lin& r = m.ligne[i];
+            if (r.exclue != DEDANS) continue;
+            for (int j = 0; j < r.nc; j++) {
+                double pa = r.p * r.a[j];
+                s.b[r.col[j]] += pa * r.l;
+                for (int k = 0; k < r.nc; k++) s.n(r.col[j], r.col[k]) += pa * r.a[k];
+            }
+        }
         s.diag = s.n.diagonal();
     }
     for (int k = 0; k < s.u; k++) {
         if (s.diag[k] != 0) continue;
         s.diag[k] = 1;
         if (s.creux)
-            s.nc.coeffRef(k, k) = 1;
+            s.nc.valuePtr()[s.place_diag[k]] = 1;
         else
             s.n(k, k) = 1;
     }
@@ -68,9 +124,15 @@ void assemble(const modele_lin& m, normales& s) {
 // sparse ordering is worked out again only when the pattern of N changes.
 int resout(normales& s, double lambda, Eigen::VectorXd& dx) {
     if (s.creux) {
-        creuse m = s.nc;
+        creuse& m = s.travail;
+        if (!s.travail_pret) {
+            m = s.nc;
+            s.travail_pret = true;
+        } else {
+            std::copy(s.nc.valuePtr(), s.nc.valuePtr() + s.nc.nonZeros(), m.valuePtr());
+        }
         if (lambda > 0)
-            for (int k = 0; k < s.u; k++) m.coeffRef(k, k) += lambda * s.diag[k];
+            for (int k = 0; k < s.u; k++) m.valuePtr()[s.place_diag[k]] += lambda * s.diag[k];
         const int *ext = m.outerIndexPtr(), *in = m.innerIndexPtr();
         if (!s.analyse || s.ext.size() != (size_t)m.outerSize() + 1 ||
             s.in.size() != (size_t)m.nonZeros() || !std::equal(s.ext.begin(), s.ext.end(), ext) ||

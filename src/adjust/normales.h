@@ -41,6 +41,12 @@ struct normales {
     Eigen::SimplicialLLT<creuse> simpl;
     bool analyse = false;      // simpl has the ordering of the pattern below
     std::vector<int> ext, in;  // that pattern: outer and inner indices
+    // Sparse: the rows and columns that nc was built for, where each term of
+    // the assembly and each diagonal entry goes among its values, and the
+    // damped matrix, with nc's pattern when travail_pret.
+    std::vector<int> signature, place_terme, place_diag;
+    creuse travail;
+    bool travail_pret = false;
 };
 
 // s.u and s.creux set for count unknown points.
