@@ -121,6 +121,17 @@ double objectif(const coord* t) {
     return s;
 }
 
+double objectif_du_modele(const modele_lin& m) {
+    double s = 0;
+    for (int i = 0; i < m.nobs; i++) {
+        const ligne_lin& r = m.ligne[i];
+        if (r.exclue == DEDANS ||
+            (r.exclue == NON_FINI && r.p > 0 && std::isfinite(r.p) && std::isfinite(r.l)))
+            s += r.p * (r.l * r.l);
+    }
+    return s;
+}
+
 const char* nom_obs(int i, char* texte, size_t taille) {
     const donnee& o = td[i];
     if (o.type == 'A')

@@ -52,6 +52,10 @@ void lineariser(const coord* t, modele_lin* m);
 // (no derivatives computed).
 double objectif(const coord* t);
 
+// The objective at the trial that m was built at, as objectif computes it
+// there: an observation left out only for its derivatives still counts.
+double objectif_du_modele(const modele_lin& m);
+
 // Observation i as DONNEES names it: D(A,B), ANGLE(A,B,C), G(A,B). Returns texte.
 const char* nom_obs(int i, char* texte, size_t taille);
 

@@ -18,7 +18,7 @@ constexpr double AMORTI_MIN = 1e-6;  // below it the step is plain Gauss-Newton
 constexpr double AMORTI_DEPART = 1e-4;
 constexpr double AMORTI_MAX = 1e12;  // no step lowers the objective
 
-modele_lin modele;
+modele_lin modeles[2];  // at the iterate, and at the step tried
 normales ne;
 
 }  // namespace
@@ -174,18 +174,21 @@ void prepare(normales& s, int count) {
 int ajustement(coord* t, int count, int maxit, int* iterations, double* obj, double plancher,
                double pas_max) {
     static coord tr[MAXPOINTS];
+    modele_lin *ici = &modeles[0], *la = &modeles[1];
     prepare(ne, count);
-    double f = objectif(t);
+    lineariser(t, ici);
+    double f = objectif_du_modele(*ici);
     double lambda = plancher;
     Eigen::VectorXd dx;
     *iterations = 0;
-    lineariser(t, &modele);
-    assemble(modele, ne);
-    // The objective after step dx; a step beyond pas_max counts as no better.
+    assemble(*ici, ne);
+    // The objective after step dx, with the model there; a step beyond
+    // pas_max counts as no better.
     auto tente = [&]() {
         if (plus_grande(dx) > pas_max) return (double)INFINITY;
         essai(t, dx, count, tr);
-        return objectif(tr);
+        lineariser(tr, la);
+        return objectif_du_modele(*la);
     };
     for (;;) {
         *obj = f;
@@ -212,7 +215,7 @@ int ajustement(coord* t, int count, int maxit, int* iterations, double* obj, dou
         ++*iterations;
         lambda = lambda / 10 < AMORTI_MIN ? 0 : lambda / 10;
         if (lambda < plancher) lambda = plancher;
-        lineariser(t, &modele);
-        assemble(modele, ne);
+        std::swap(ici, la);
+        assemble(*ici, ne);
     }
 }
