@@ -17,6 +17,7 @@ constexpr int SEUIL_CREUX = 80;
 constexpr double AMORTI_MIN = 1e-6;  // below it the step is plain Gauss-Newton
 constexpr double AMORTI_DEPART = 1e-4;
 constexpr double AMORTI_MAX = 1e12;  // no step lowers the objective
+constexpr double PRES_DU_BUT = 1e-3;  // metres: a step that may end the iteration
 
 modele_lin modeles[2];  // at the iterate, and at the step tried
 normales ne;
@@ -190,10 +191,14 @@ int ajustement(coord* t, int count, int maxit, int* iterations, double* obj, dou
         lineariser(tr, la);
         return objectif_du_modele(*la);
     };
+    // The undamped correction is worked out when it is the step, or when the
+    // iteration may be near its end: never after a step of more than this.
+    double dernier_pas = 0;
     for (;;) {
         *obj = f;
         if (interrompu()) return ARRETE;
-        int gn = resout(ne, 0, dx);
+        bool voir = lambda == 0 || dernier_pas <= PRES_DU_BUT;
+        int gn = voir && resout(ne, 0, dx);
         if (gn && plus_grande(dx) < ARRET_CORRECTION) {
             // The last correction too, whatever the rounding of the objective
             // says of it: the digits printed are then the optimum's.
@@ -210,6 +215,7 @@ int ajustement(coord* t, int count, int maxit, int* iterations, double* obj, dou
             if (lambda > AMORTI_MAX) return BLOQUE;
             if (resout(ne, lambda, dx)) ft = tente();
         }
+        dernier_pas = plus_grande(dx);
         for (int k = 0; k < count; k++) t[k] = tr[k];
         f = ft;
         ++*iterations;
