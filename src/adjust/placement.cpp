@@ -450,7 +450,17 @@ struct attente {
 };
 attente at[MAXPOINTS];
 
+// What is placed, and where, changes version with every point placed or
+// moved; while essai tries a guess, the points it places are noted.
+int version = 0, versions = 0;
+bool noter = false;
+int nouveaux[MAXPOINTS], nnouveaux = 0;
+
+void change_version() { version = ++versions; }
+
 void met(int ip, coord c) {
+    change_version();
+    if (noter) nouveaux[nnouveaux++] = ip;
     place[ip] = true;
     ou[ip] = c;
     int p[3];
@@ -492,19 +502,27 @@ int avance(const int* ip_de, int count, bool sur = true) {
     }
 }
 
-// Mean misfit of the observations whose points are all placed.
-double coherence() {
-    double s = 0;
-    int n = 0, p[3];
-    for (int i = 0; i < nd; i++) {
-        const donnee& o = td[i];
-        int m = points_de(o, p), tous = m > 0 && o.facteur > 0;
-        for (int j = 0; j < m; j++) tous = tous && place[p[j]];
-        if (!tous) continue;
-        s += terme(o, ou[o.p1], ou[o.p2], o.type == 'A' ? ou[o.p3] : ou[o.p1]);
-        n++;
-    }
-    return n ? s / n : 0;
+// Observation i's share of the misfit when its points are all placed: 1 and
+// *t, else 0.
+int terme_place(int i, double* t) {
+    const donnee& o = td[i];
+    int p[3], m = points_de(o, p), tous = m > 0 && o.facteur > 0;
+    for (int j = 0; j < m; j++) tous = tous && place[p[j]];
+    if (tous) *t = terme(o, ou[o.p1], ou[o.p2], o.type == 'A' ? ou[o.p3] : ou[o.p1]);
+    return tous;
+}
+
+// The misfit of the observations whose points are all placed, and how many.
+struct somme_termes {
+    double s;
+    int n;
+};
+somme_termes termes_places() {
+    somme_termes r{0, 0};
+    double t;
+    for (int i = 0; i < nd; i++)
+        if (terme_place(i, &t)) r.s += t, r.n++;
+    return r;
 }
 
 // The state of the greedy placement, to try a guess and go back.
@@ -512,15 +530,18 @@ struct etat {
     bool place[MAXPOINTS];
     coord ou[MAXPOINTS];
     attente at[MAXPOINTS];
+    int version;
 };
 
 void garde(etat& e) {
+    e.version = version;
     memcpy(e.place, place, sizeof(bool) * np);
     memcpy(e.ou, ou, sizeof(coord) * np);
     memcpy(e.at, at, sizeof(attente) * np);
 }
 
 void rend(const etat& e) {
+    version = e.version;
     memcpy(place, e.place, sizeof(bool) * np);
     memcpy(ou, e.ou, sizeof(coord) * np);
     memcpy(at, e.at, sizeof(attente) * np);
@@ -535,15 +556,36 @@ coord sur(const lieu& l, double u) {
 
 // How well ip at c fits, with every point that it lets place placed too
 // (how many in *gain, when asked).
+// The mean misfit of the observations whose points are all placed, with ip
+// at c and every point placed that it lets place (how many in *gain, when
+// asked). What was placed before the guess is summed once for all guesses.
 double essai(int ip, coord c, const int* ip_de, int count, int* gain = nullptr) {
     static etat e;
+    static somme_termes avant;
+    static int version_avant = -1, vue[MAXDONNEES], tour = 0;
     if (!libre_pour(ip, c)) return INFINITY;
+    if (version_avant != version) {
+        avant = termes_places();
+        version_avant = version;
+    }
     garde(e);
+    nnouveaux = 0;
+    noter = true;
     met(ip, c);
     int g = avance(ip_de, count, false);
+    noter = false;
     if (gain) *gain = g;
-    double s = coherence();
+    somme_termes r = avant;
+    tour++;
+    for (int q = 0; q < nnouveaux; q++)
+        for (int k = debut[nouveaux[q]]; k < debut[nouveaux[q] + 1]; k++) {
+            double t;
+            if (vue[obs[k]] == tour) continue;
+            vue[obs[k]] = tour;
+            if (terme_place(obs[k], &t)) r.s += t, r.n++;
+        }
     rend(e);
+    double s = r.n ? r.s / r.n : 0;
     return std::isfinite(s) ? s : INFINITY;
 }
 
@@ -778,6 +820,7 @@ void affine(const int* ip_de, int count) {
         if (place[ip] && std::isfinite(t[k].x) && std::isfinite(t[k].y)) ou[ip] = t[k];
         at[ip].sale = true;
     }
+    change_version();
 }
 
 constexpr int ESSAIS = 32;   // guesses along a locus, then halved steps about the best
@@ -846,6 +889,7 @@ void debut_placement(int* ip_de, int count) {
         if (place[i]) rayon += dist(ou[i], centre);
     rayon = nf > 0 && rayon > 0 ? rayon / nf : 1.0;
     portee = distance_voisins();
+    change_version();
     index_observations();
 }
 
@@ -938,6 +982,7 @@ int replacement(coord* t, int count, double seuil, const bool* force) {
     if (faux == 0) return 0;
     for (int k = 0; k < count; k++)
         if (mauvais[k]) place[ip_de[k]] = false;
+    change_version();
     complete(t, ip_de, count);
     return faux;
 }
