@@ -48,6 +48,7 @@ coord ou[MAXPOINTS];  // position of a placed point
 // members stand at loc.
 int cadre = -1;
 int groupe[MAXPOINTS];  // of a point not placed yet; -1 for the others
+bool a_revoir[MAXPOINTS];  // of a group's first member: it or a neighbour moved
 coord loc[MAXPOINTS];
 bool pris(int j) { return cadre < 0 ? place[j] : groupe[j] == cadre; }
 coord ici(int j) { return cadre < 0 ? ou[j] : loc[j]; }
@@ -465,7 +466,10 @@ void met(int ip, coord c) {
     ou[ip] = c;
     int p[3];
     for (int k = debut[ip]; k < debut[ip + 1]; k++)
-        for (int j = 0, m = points_de(td[obs[k]], p); j < m; j++) at[p[j]].sale = true;
+        for (int j = 0, m = points_de(td[obs[k]], p); j < m; j++) {
+            at[p[j]].sale = true;
+            if (groupe[p[j]] >= 0) a_revoir[groupe[p[j]]] = true;
+        }
 }
 
 // Places, one per round, the point with the most loci that meet, until none
@@ -599,7 +603,6 @@ double essai(int ip, coord c, const int* ip_de, int count, int* gain = nullptr) 
 // whole group: two of them place it, where each member alone had at most one.
 constexpr int MAXANCRES = 12;    // loci of a group's members tried for its place
 int suivant[MAXPOINTS];          // the next member of the same group, or -1
-bool a_revoir[MAXPOINTS];        // of a group's first member: it or a neighbour moved
 
 // The locus of group a's move into the frame worked in, from observation o
 // of its member j, whose other points are members or stand in that frame; 0
@@ -723,7 +726,7 @@ void rejoint(int a, int b, coord dt) {
         coord p{loc[j].x + dt.x, loc[j].y + dt.y, 0};
         if (b < 0) {
             groupe[j] = -1;
-            met(j, p);
+            if (!place[j]) met(j, p);
         } else {
             groupe[j] = b;
             loc[j] = p;
@@ -734,20 +737,34 @@ void rejoint(int a, int b, coord dt) {
 
 // Forms the groups of the points not placed yet and merges them while the
 // observations tell how; returns how many points it placed.
+// The groups are kept from one call to the next while a placement goes on: a
+// group whose member was placed since by other means follows it.
+bool groupes_faits = false;
+
 int par_groupes(const int* ip_de, int count) {
-    for (int i = 0; i < np; i++) groupe[i] = -1;
-    for (int k = 0; k < count; k++) {
-        int ip = ip_de[k];
-        if (place[ip]) continue;
-        groupe[ip] = ip;
-        suivant[ip] = -1;
-        loc[ip] = ou[ip];
-        a_revoir[ip] = true;
+    int places = 0;
+    if (!groupes_faits) {
+        for (int k = 0; k < count; k++) {
+            int ip = ip_de[k];
+            if (place[ip]) continue;
+            groupe[ip] = ip;
+            suivant[ip] = -1;
+            loc[ip] = ou[ip];
+            a_revoir[ip] = true;
+        }
+        groupes_faits = true;
+    } else {
+        for (int k = 0; k < count; k++) {
+            int j = ip_de[k], a = groupe[j];
+            if (!place[j] || a < 0) continue;
+            coord dt{ou[j].x - loc[j].x, ou[j].y - loc[j].y, 0};
+            for (int q = a; q >= 0; q = suivant[q]) places += !place[q];
+            rejoint(a, -1, dt);
+        }
     }
     static int vu[MAXPOINTS];  // the try in which a group was last tried as a frame
     int essai_n = 0;
     for (int i = 0; i < np; i++) vu[i] = -1;
-    int places = 0;
     for (bool encore = true; encore;) {
         encore = false;
         for (int k = 0; k < count; k++) {
@@ -889,6 +906,7 @@ void debut_placement(int* ip_de, int count) {
         if (place[i]) rayon += dist(ou[i], centre);
     rayon = nf > 0 && rayon > 0 ? rayon / nf : 1.0;
     portee = distance_voisins();
+    for (int i = 0; i < np; i++) groupe[i] = -1;
     change_version();
     index_observations();
 }
@@ -898,6 +916,7 @@ void debut_placement(int* ip_de, int count) {
 // by what the guess lets place. The rest stay at their provisional places,
 // apart. Returns how many two loci placed; t[k] is unknown k's place.
 int complete(coord* t, const int* ip_de, int count) {
+    groupes_faits = false;
     for (int k = 0; k < count; k++) at[ip_de[k]].sale = true;
     int places = 0;
     bool devine_deja = false;
