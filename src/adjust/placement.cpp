@@ -841,7 +841,7 @@ void affine(const int* ip_de, int count) {
 }
 
 constexpr int ESSAIS = 32;   // guesses along a locus, then halved steps about the best
-constexpr int AFFINE = 8;
+constexpr int AFFINE = 5;
 constexpr double BALAYE = 4;  // a line is tried this many neighbour distances long
 
 // Where on its one locus l point ip goes: the guess that best fits what it
