@@ -139,18 +139,18 @@ def sigint_fichier(exe, d):
 
 def sigint_ajuster(exe, d):
     """SIGINT during AJUSTER of a weak network of 100 unknown points, which
-    takes it more than a second here: no point is computed, POINTS shows the
-    known ones as typed, TERMINER gives status 0."""
+    takes it most of a second here (it tries every way of guessing): no point
+    is computed, POINTS shows the known ones as typed, TERMINER gives 0."""
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "outils"))
     import random
     from reseau_bruite import reseau as reseau_bruite
-    lignes = reseau_bruite(random.Random(3), 100, 300, nconnus=8)
+    lignes = reseau_bruite(random.Random(21), 100, 300, nconnus=8)
     s = Session(exe, d)
     s.ecrit(*lignes)
     s.ecrit("D(K0,K1)?")
     s.attend(b"D(K0,K1)=")
     s.ecrit("AJUSTER")
-    time.sleep(0.3)
+    time.sleep(0.1)
     s.p.send_signal(signal.SIGINT)
     s.ecrit("POINTS", "TERMINER")
     status, sortie = s.fin()
