@@ -23,7 +23,11 @@ constexpr double PIVOT_MIN = 1e-10;  // of the normal equations scaled to a unit
 // points from their centre: a point that the observations hardly hold at a
 // wrong place would otherwise run away.
 constexpr double PAS_MAX = 0.5;
-constexpr double INVRAISEMBLABLE = 1000;  // objective per redundant observation
+// Objective per redundant observation beyond which a result is no end to the
+// search for a better start, and beyond which the result is said to be
+// suspect: a mean misfit of 5 sigmas.
+constexpr double INVRAISEMBLABLE = 1000;
+constexpr double SUSPECT = 25;
 // Steps given to a start before it is judged: one still far from a sound
 // objective then is placed again rather than iterated on.
 constexpr int ESSAI_ITERATIONS = 20;
@@ -129,11 +133,11 @@ int surabondance(const coord* t, int count) {
     return modele.ndans - 2 * count;
 }
 
-// At the optimum vPv is about the redundancy; far beyond it, the iteration
-// stopped in a wrong minimum or an observation holds a gross error.
-bool vraisemblable(const coord* t, int count, double obj) {
+// At the optimum vPv is about the redundancy; far beyond it (par times), the
+// iteration stopped in a wrong minimum or an observation holds a gross error.
+bool vraisemblable(const coord* t, int count, double obj, double par = INVRAISEMBLABLE) {
     int r = surabondance(t, count);
-    return obj <= INVRAISEMBLABLE * (r > 1 ? r : 1);
+    return obj <= par * (r > 1 ? r : 1);
 }
 
 // Iteration p, which stopped at its step limit, carried on to MAXITERATIONS.
@@ -280,7 +284,7 @@ void cmd_ajuster() {
     if (!utilisable) return;
     if (p.fin == NON_CONVERGE)
         affiche("# Ajustement: pas de convergence en %d iterations\n", MAXITERATIONS);
-    if (!vraisemblable(estim, count, p.obj))
+    if (!vraisemblable(estim, count, p.obj, SUSPECT))
         affiche(
             "# Ajustement: objectif %lf pour une surabondance de %d: minimum local ou faute "
             "probable\n",

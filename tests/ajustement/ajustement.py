@@ -86,7 +86,7 @@ def compare(r, sortie, exact, quoi):
     surabondance = r.surabondance(pos)
     doute = "# Ajustement: objectif %f pour une surabondance de %d: minimum local ou faute " \
             "probable" % (obj, surabondance)
-    if obj > 1000 * max(surabondance, 1):
+    if obj > 25 * max(surabondance, 1):
         if fin[:1] != [doute]:
             echec("%s: no line saying that the objective is suspect" % quoi, doute, *sortie)
         fin = fin[1:]
