@@ -149,20 +149,21 @@ passe suite(coord* t, int count, passe p) {
     return q;
 }
 
-// From the starting positions in t: the iteration, then rounds of placing
-// again the points that a wrong guess left in a wrong minimum (they fit their
-// own observations badly, or sit where the normal equations are singular)
-// and adjusting the whole again; a regular result, then the lower objective,
-// is kept in t. *regulier and faible as reguliere gives them.
 // The iteration from t, first for ESSAI_ITERATIONS steps, then on to
 // MAXITERATIONS when the objective is sound by then or when sans_essai.
 passe itere(coord* t, int count, bool sans_essai) {
     passe p{};
     p.fin = ajustement(t, count, ESSAI_ITERATIONS, &p.iterations, &p.obj, 0, PAS_MAX * dmoy);
-    if (p.fin == NON_CONVERGE && (sans_essai || vraisemblable(t, count, p.obj))) p = suite(t, count, p);
+    if (p.fin == NON_CONVERGE && (sans_essai || vraisemblable(t, count, p.obj)))
+        p = suite(t, count, p);
     return p;
 }
 
+// From the starting positions in t: the iteration, then rounds of placing
+// again the points that a wrong guess left in a wrong minimum (they fit their
+// own observations badly, or sit where the normal equations are singular)
+// and adjusting the whole again; a regular result, then the lower objective,
+// is kept in t. *regulier as reguliere gives it; faible is its scratch.
 passe depuis(coord* t, int count, bool* regulier, bool* faible) {
     static coord encore[MAXPOINTS];
     passe p = itere(t, count, false);
@@ -228,7 +229,7 @@ void cmd_ajuster() {
     }
     npt = count;
     passe p{}, q{};
-    static bool faible[MAXPOINTS], faible_v[MAXPOINTS];
+    static bool faible[MAXPOINTS];
     static coord essai[MAXPOINTS];
     bool regulier = false;
     debut_calcul();
@@ -237,7 +238,7 @@ void cmd_ajuster() {
     for (int v = 0; v < VARIANTES; v++) {
         if (v > 0) placement(essai, count, v);
         bool re;
-        passe e = depuis(v > 0 ? essai : neuf, count, &re, faible_v);
+        passe e = depuis(v > 0 ? essai : neuf, count, &re, faible);
         if (v > 0 && (e.fin == ARRETE || (re && !regulier) || (re == regulier && e.obj < p.obj))) {
             for (int k = 0; k < count; k++) neuf[k] = essai[k];
         } else if (v > 0) {
@@ -245,19 +246,16 @@ void cmd_ajuster() {
         }
         p = e;
         regulier = re;
-        for (int k = 0; k < count; k++) faible[k] = faible_v[k];
         if (p.fin == ARRETE || (regulier && vraisemblable(neuf, count, p.obj))) break;
     }
     const coord* retenu = neuf;
     if (reprise && p.fin != ARRETE) {
-        static bool faible_ici[MAXPOINTS];
         q = itere(ici, count, true);
-        bool rq = q.fin == ARRETE || reguliere(ici, count, faible_ici, false);
+        bool rq = q.fin == ARRETE || reguliere(ici, count, faible, false);
         if (q.fin == ARRETE || (rq && !regulier) || (rq == regulier && q.obj <= p.obj)) {
             p = q;
             retenu = ici;
             regulier = rq;
-            for (int k = 0; k < count; k++) faible[k] = faible_ici[k];
         }
     }
     // Whether the observations determine the points is seen at the result:
