@@ -818,6 +818,7 @@ int tranche(const int* ip_de, int count) {
 // Where the scan for the point to guess starts: another start, other guesses.
 int debut_candidats = 0;
 bool en_groupes = true;  // groups formed: every other variante does without
+double decalage = 0;     // where the guesses along a locus start, in steps
 constexpr int CANDIDATS = 8;   // points with one locus weighed for the next guess
 constexpr int AFFINAGE = 4;    // steps of each adjustment of the points placed so far
 // Its damping: points that one observation holds stay where they were guessed.
@@ -854,6 +855,7 @@ coord devine(int ip, const lieu& l, const int* ip_de, int count) {
         u0 = angle_xy(p0.y - l.y, p0.x - l.x);
         pas = 2 * std::numbers::pi / ESSAIS;
     }
+    u0 += decalage * pas;
     double best = INFINITY, u = u0;
     for (int j = 0; j < ESSAIS; j++) {
         double s = essai(ip, sur(l, u0 + j * pas), ip_de, count);
@@ -973,6 +975,7 @@ int placement(coord* t, int count, int variante) {
     static int ip_de[MAXPOINTS];
     debut_candidats = count > 0 ? (int)((long)(variante / 2) * count / (VARIANTES / 2)) % count : 0;
     en_groupes = variante % 2 == 0;
+    decalage = variante * 0.618034 - floor(variante * 0.618034);
     debut_placement(ip_de, count);
     // Provisional places for all: a spiral around the centre, half the mean
     // distance out at most, then where the bearings put them.

@@ -6,15 +6,15 @@
 
 #include "survey/tables.h"
 
-constexpr int VARIANTES = 12;  // ways of guessing, for placement's variante
+constexpr int VARIANTES = 24;  // ways of guessing, for placement's variante
 
 // Fills t[0 .. count-1] with a starting position for each point whose ninc is
 // 0 .. count-1; the points with a negative ninc and a known position are fixed.
 // No two positions of t and the fixed points are the same. Returns how many
 // points two loci or a group placed (the others are guessed or spread). The
-// variante (0 .. VARIANTES-1) changes which points are guessed first, and
-// every other one places points one by one only; replacement guesses as the
-// last placement did.
+// variante (0 .. VARIANTES-1) changes which points are guessed first and
+// where along their locus, and every other one places points one by one
+// only; replacement guesses as the last placement did.
 int placement(coord* t, int count, int variante = 0);
 
 // Places again, as placement does, the points of t that fit their own
