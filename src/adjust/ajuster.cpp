@@ -73,14 +73,23 @@ int reguliere(const coord* t, int count, bool* faible, bool complet) {
     Eigen::VectorXd e = ne.diag.cwiseMax(1e-300).cwiseSqrt().cwiseInverse();
     Eigen::VectorXd d;
     Eigen::PermutationMatrix<Eigen::Dynamic> perm;  // unknown j is pivot perm.indices()(j)
+    bool dense = !ne.creux;
     if (ne.creux) {
         creuse m = e.asDiagonal() * ne.nc * e.asDiagonal();
         Eigen::SimplicialLDLT<creuse> f(m);
         if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;
-        d = f.vectorD();
-        perm = f.permutationP();
-    } else {
-        Eigen::MatrixXd m = e.asDiagonal() * ne.n * e.asDiagonal();
+        // A factorisation that failed leaves the pivots after the failing one
+        // unset: the dense one, which pivots, tells them all.
+        dense = f.info() != Eigen::Success;
+        if (!dense) {
+            d = f.vectorD();
+            perm = f.permutationP();
+        }
+    }
+    if (dense) {
+        Eigen::MatrixXd m = ne.creux ? Eigen::MatrixXd(Eigen::MatrixXd(ne.nc).selfadjointView<Eigen::Lower>())
+                                     : ne.n;
+        m = e.asDiagonal() * m * e.asDiagonal();
         Eigen::LDLT<Eigen::MatrixXd> f(m);
         if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;
         d = f.vectorD();

@@ -183,12 +183,15 @@ int ajustement(coord* t, int count, int maxit, int* iterations, double* obj, dou
     Eigen::VectorXd dx;
     *iterations = 0;
     assemble(*ici, ne);
-    // The objective after step dx, with the model there; a step beyond
-    // pas_max counts as no better.
+    // The objective after step dx, with the model there. A step beyond
+    // pas_max counts as no better, and so does one that puts points in one
+    // place: their observations would leave the objective, which would then
+    // seem lower.
     auto tente = [&]() {
         if (plus_grande(dx) > pas_max) return (double)INFINITY;
         essai(t, dx, count, tr);
         lineariser(tr, la);
+        if (la->ndans < ici->ndans) return (double)INFINITY;
         return objectif_du_modele(*la);
     };
     // The undamped correction is worked out when it is the step, or when the
