@@ -259,8 +259,8 @@ int main(int argc, char** argv) {
     // command lines, for timing a whole tavelo process on it.
     for (int i = 1; i < argc; i++) {
         options_reseau o;
-        if (sscanf(argv[i], "--reseau=%d,%d,%" SCNu64 ",%d", &o.inconnus, &o.observations, &o.graine,
-                   &o.connus) == 4) {
+        if (sscanf(argv[i], "--reseau=%d,%d,%" SCNu64 ",%d", &o.inconnus, &o.observations,
+                   &o.graine, &o.connus) == 4) {
             fputs(reseau(o).c_str(), stdout);
             return 0;
         }

@@ -87,8 +87,8 @@ int reguliere(const coord* t, int count, bool* faible, bool complet) {
         }
     }
     if (dense) {
-        Eigen::MatrixXd m = ne.creux ? Eigen::MatrixXd(Eigen::MatrixXd(ne.nc).selfadjointView<Eigen::Lower>())
-                                     : ne.n;
+        Eigen::MatrixXd m = ne.n;
+        if (ne.creux) m = Eigen::MatrixXd(ne.nc).selfadjointView<Eigen::Lower>();
         m = e.asDiagonal() * m * e.asDiagonal();
         Eigen::LDLT<Eigen::MatrixXd> f(m);
         if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;

@@ -16,7 +16,7 @@ namespace {
 constexpr int SEUIL_CREUX = 80;
 constexpr double AMORTI_MIN = 1e-6;  // below it the step is plain Gauss-Newton
 constexpr double AMORTI_DEPART = 1e-4;
-constexpr double AMORTI_MAX = 1e12;  // no step lowers the objective
+constexpr double AMORTI_MAX = 1e12;   // no step lowers the objective
 constexpr double PRES_DU_BUT = 1e-3;  // metres: a step that may end the iteration
 
 modele_lin modeles[2];  // at the iterate, and at the step tried

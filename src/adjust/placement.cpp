@@ -47,7 +47,7 @@ coord ou[MAXPOINTS];  // position of a placed point
 // points stand at ou; else that of group cadre (see par_groupes), whose
 // members stand at loc.
 int cadre = -1;
-int groupe[MAXPOINTS];  // of a point not placed yet; -1 for the others
+int groupe[MAXPOINTS];     // of a point not placed yet; -1 for the others
 bool a_revoir[MAXPOINTS];  // of a group's first member: it or a neighbour moved
 coord loc[MAXPOINTS];
 bool pris(int j) { return cadre < 0 ? place[j] : groupe[j] == cadre; }
@@ -61,7 +61,7 @@ constexpr int MAXLIEUX = 8;  // loci tried per point: 28 pairs
 // The centre of the fixed points and their mean distance from it (metres).
 coord centre;
 double rayon;
-double portee;  // how far apart neighbours stand (metres)
+double portee;                    // how far apart neighbours stand (metres)
 constexpr double HORS_SITE = 20;  // a candidate this many mean distances out is no place
 
 double rad(double g) { return PI * (g / 200); }
@@ -445,7 +445,7 @@ struct attente {
     bool calcul;  // where they meet is worked out: ok and c hold
     bool ok;      // two of them meet: c is its best place
     coord c;
-    bool doute;   // they meet at another place that fits nearly as well: autre
+    bool doute;  // they meet at another place that fits nearly as well: autre
     coord autre;
     bool sale;  // m to count again
 };
@@ -601,8 +601,8 @@ double essai(int ip, coord c, const int* ip_de, int count, int* gain = nullptr) 
 // site's only by where it stands (the bearings orient every frame alike), so
 // every observation of a member towards a placed point is a locus of its
 // whole group: two of them place it, where each member alone had at most one.
-constexpr int MAXANCRES = 12;    // loci of a group's members tried for its place
-int suivant[MAXPOINTS];          // the next member of the same group, or -1
+constexpr int MAXANCRES = 12;  // loci of a group's members tried for its place
+int suivant[MAXPOINTS];        // the next member of the same group, or -1
 
 // The locus of group a's move into the frame worked in, from observation o
 // of its member j, whose other points are members or stand in that frame; 0
@@ -613,8 +613,10 @@ int suivant[MAXPOINTS];          // the next member of the same group, or -1
 int lieu_groupe(const donnee& o, int j, int a, lieu* l) {
     int p[3], m = points_de(o, p), membres = 0;
     for (int r = 0; r < m; r++) {
-        if (groupe[p[r]] == a) membres += p[r] != j;
-        else if (!pris(p[r])) return 0;
+        if (groupe[p[r]] == a)
+            membres += p[r] != j;
+        else if (!pris(p[r]))
+            return 0;
     }
     if (membres == 0) {
         if (!lieu_de(o, j, l)) return 0;
@@ -735,12 +737,13 @@ void rejoint(int a, int b, coord dt) {
     if (b >= 0) suivant[dernier] = a;
 }
 
-// Forms the groups of the points not placed yet and merges them while the
-// observations tell how; returns how many points it placed.
-// The groups are kept from one call to the next while a placement goes on: a
-// group whose member was placed since by other means follows it.
+// The groups are kept from one call to the next while a placement goes on.
 bool groupes_faits = false;
 
+// Forms the groups of the points not placed yet, or takes them as the last
+// call left them (a group whose member was placed since by other means
+// follows it), and merges them while the observations tell how; returns how
+// many points it placed.
 int par_groupes(const int* ip_de, int count) {
     int places = 0;
     if (!groupes_faits) {
@@ -817,10 +820,10 @@ int tranche(const int* ip_de, int count) {
 
 // Where the scan for the point to guess starts: another start, other guesses.
 int debut_candidats = 0;
-bool en_groupes = true;  // groups formed: every other variante does without
-double decalage = 0;     // where the guesses along a locus start, in steps
-constexpr int CANDIDATS = 8;   // points with one locus weighed for the next guess
-constexpr int AFFINAGE = 4;    // steps of each adjustment of the points placed so far
+bool en_groupes = true;       // groups formed: every other variante does without
+double decalage = 0;          // where the guesses along a locus start, in steps
+constexpr int CANDIDATS = 8;  // points with one locus weighed for the next guess
+constexpr int AFFINAGE = 4;   // steps of each adjustment of the points placed so far
 // Its damping: points that one observation holds stay where they were guessed.
 constexpr double AMORTI_PARTIEL = 1e-3;
 
@@ -841,7 +844,7 @@ void affine(const int* ip_de, int count) {
     change_version();
 }
 
-constexpr int ESSAIS = 32;   // guesses along a locus, then halved steps about the best
+constexpr int ESSAIS = 32;  // guesses along a locus, then halved steps about the best
 constexpr int AFFINE = 5;
 constexpr double BALAYE = 4;  // a line is tried this many neighbour distances long
 
@@ -877,7 +880,8 @@ double distance_voisins() {
     static double d[MAXDONNEES];
     int n = 0;
     for (int i = 0; i < nd; i++)
-        if (td[i].type == 'D' && td[i].facteur > 0 && td[i].valeur > 0 && std::isfinite(td[i].valeur))
+        if (td[i].type == 'D' && td[i].facteur > 0 && td[i].valeur > 0 &&
+            std::isfinite(td[i].valeur))
             d[n++] = td[i].valeur;
     if (n == 0) return rayon / 4;
     std::nth_element(d, d + n / 2, d + n);
@@ -914,9 +918,12 @@ void debut_placement(int* ip_de, int count) {
 }
 
 // Places the points not placed yet, from their provisional places: two loci
-// place a point; when no point has two, one with one locus is guessed on it,
-// by what the guess lets place. The rest stay at their provisional places,
-// apart. Returns how many two loci placed; t[k] is unknown k's place.
+// place a point, two loci of any members a group; a point whose loci meet
+// twice alike waits, then goes where what it lets place fits best; when none
+// of these places a point, one with one locus is guessed on it, by what the
+// guess lets place. The rest stay at their provisional places, apart.
+// Returns how many were placed other than by a guess; t[k] is unknown k's
+// place.
 int complete(coord* t, const int* ip_de, int count) {
     groupes_faits = false;
     for (int k = 0; k < count; k++) at[ip_de[k]].sale = true;

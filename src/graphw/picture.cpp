@@ -30,7 +30,6 @@ static bool fenetre_ouverte = false;
 static std::vector<nom_en_attente> en_attente;
 constexpr size_t MAXATTENTE = 100000;  // names kept waiting at most
 
-
 // Adds a rectangle, clipped to the picture, to the changed part; true when
 // that part was empty, so that the window is to be woken.
 static bool etend(int x0, int y0, int x1, int y1) {
