@@ -219,12 +219,10 @@ void cmd_ajuster() {
     // they are and from a placement of their own.
     int inconnus = np - n, count = 0;
     bool reprise = inconnus == 0;
-    for (int i = 0; i < np; i++) {
-        if (reprise)
-            count += tp[i].ninc >= 0;
-        else
-            tp[i].ninc = connu(coordpoint(i)) ? -1 : count++;
-    }
+    if (reprise)
+        for (int i = 0; i < np; i++) count += tp[i].ninc >= 0;
+    else
+        count = numerote_inconnus();
     if (reprise && !numerotation_complete(count))
         for (int i = 0, k = 0; i < np; i++)
             if (tp[i].ninc >= 0) tp[i].ninc = k++;

@@ -94,6 +94,12 @@ int algo_possible(int count) {
     return 1;
 }
 
+int numerote_inconnus() {
+    int k = 0;
+    for (int i = 0; i < np; i++) tp[i].ninc = connu(coordpoint(i)) ? -1 : k++;
+    return k;
+}
+
 void resoudre(int flag) {
     init_resoudre();
     if (n == 0) {
@@ -105,8 +111,7 @@ void resoudre(int flag) {
     garde_points();
     npt = inconnus;
     printf("# %d points inconnus\n", npt);
-    int k = 0;
-    for (int i = 0; i < np; i++) tp[i].ninc = connu(coordpoint(i)) ? -1 : k++;
+    numerote_inconnus();
     for (int i = 0; i < np; i++) estim[i] = coord{INCONNU, INCONNU, INCONNU};
     debut_calcul();
     resol();

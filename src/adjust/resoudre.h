@@ -15,6 +15,10 @@ extern double xmin, xmax, ymin, ymax, xspan, yspan, xscale, yscale;
 // ended on a position that is no number, it leaves the table as it was.
 void resoudre(int flag);
 
+// Numbers the points that are not known 0, 1, ... in table order (ninc; -1
+// for the known ones); returns how many.
+int numerote_inconnus();
+
 // Centre, extent, plot scale and mean distance of the known points; draws them.
 void init_resoudre();
 
