@@ -9,6 +9,8 @@ Usage: ajustement.py EXECUTABLE TEST, TEST one of:
   simules         seeded noisy networks of several sizes, some with a blunder:
                   every network the observations determine reaches the
                   optimum; the others are refused
+  faibles         weak networks of 100 points: most of those determined reach
+                  the optimum
   apres_resoudre  small networks solved by RESOUDRE, then AJUSTER: the optimum
                   even where the search stopped in a wrong minimum
   journal         the journal of a session with AJUSTER replays to the same table
@@ -204,6 +206,35 @@ def simules(exe):
         echec("only %d determined networks" % determines)
 
 
+def faibles(exe):
+    """Weak networks: 100 unknown points, each with three observations of its
+    own, 32 known points. Of those the observations determine, at least 65 %
+    reach the optimum's objective (12 of 17 when this was written: the guesses
+    of points held by one observation can miss the basin); every run ends
+    normally."""
+    from concurrent.futures import ThreadPoolExecutor
+
+    def un(graine):
+        lignes = reseau(random.Random(graine), 100, 300, nconnus=32)
+        r = attendu(lignes)
+        sortie = lance(exe, lignes + ["AJUSTER"])
+        if not r.determine():
+            return None
+        # The optimum's objective to the printed digits: a point that two
+        # places fit alike may stand at either.
+        _, obj = r.optimum()
+        fin = "objectif " + re.escape("%f" % obj) + "$"
+        return any(re.match(r"^# Ajustement: \d+ iterations, " + fin, l) for l in sortie)
+
+    with ThreadPoolExecutor(8) as ex:
+        res = list(ex.map(un, range(1, 31)))
+    determines = [x for x in res if x is not None]
+    atteints = sum(determines)
+    print("30 weak networks: %d determined, %d at the optimum" % (len(determines), atteints))
+    if atteints < 0.65 * len(determines) or len(determines) < 10:
+        echec("only %d of %d determined weak networks at the optimum" % (atteints, len(determines)))
+
+
 def apres_resoudre(exe):
     faux = 0
     for graine in range(100):
@@ -244,7 +275,7 @@ def journal(exe):
         echec("the journal lacks AJUSTER's results", texte)
 
 
-TESTS = {f.__name__: f for f in (mixte, simules, apres_resoudre, journal)}
+TESTS = {f.__name__: f for f in (mixte, simules, faibles, apres_resoudre, journal)}
 
 if __name__ == "__main__":
     TESTS[sys.argv[2]](os.path.abspath(sys.argv[1]))
