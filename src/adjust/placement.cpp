@@ -37,6 +37,10 @@ coord ici(int j) { return cadre < 0 ? ou[j] : loc[j]; }
 // The observations that read point i: obs[debut[i]] .. obs[debut[i + 1] - 1].
 int debut[MAXPOINTS + 1];
 int obs[3 * MAXDONNEES];
+// The other points of those observations, each once: voisin[vdebut[i]] ..
+// voisin[vdebut[i + 1] - 1].
+int vdebut[MAXPOINTS + 1];
+int voisin[6 * MAXDONNEES];
 
 constexpr int MAXLIEUX = 8;  // loci tried per point: 28 pairs
 
@@ -81,6 +85,19 @@ void index_observations() {
             if (!deja) obs[mis[p[j]]++] = i;
         }
     }
+    static int vu[MAXPOINTS];
+    for (int i = 0; i < np; i++) vu[i] = -1;
+    int nv = 0;
+    for (int i = 0; i < np; i++) {
+        vdebut[i] = nv;
+        for (int k = debut[i]; k < debut[i + 1]; k++)
+            for (int j = 0, m = points_de(td[obs[k]], p); j < m; j++)
+                if (p[j] != i && vu[p[j]] != i) {
+                    vu[p[j]] = i;
+                    voisin[nv++] = p[j];
+                }
+    }
+    vdebut[np] = nv;
 }
 
 // 1 when every point of o other than ip is placed.
@@ -163,10 +180,8 @@ int libre(coord c) {
 // ip stands there: those are the ones whose derivatives would be 0/0.
 int libre_pour(int ip, coord c) {
     if (!std::isfinite(c.x) || !std::isfinite(c.y)) return 0;
-    int p[3];
-    for (int k = debut[ip]; k < debut[ip + 1]; k++)
-        for (int j = 0, m = points_de(td[obs[k]], p); j < m; j++)
-            if (p[j] != ip && pris(p[j]) && confondus(ici(p[j]), c)) return 0;
+    for (int k = vdebut[ip]; k < vdebut[ip + 1]; k++)
+        if (pris(voisin[k]) && confondus(ici(voisin[k]), c)) return 0;
     return 1;
 }
 
@@ -231,16 +246,17 @@ int cote_ab(int a, int b) {
     return cote_de[k] = (int)cotes.size() - 1;
 }
 
-// Bearing a -> b of side c, when it is known: 1 and *g.
-int gis(int a, int b, double* g) {
-    const cote& c = cotes[cote_ab(a, b)];
+// Bearing of side k from its end a, when it is known: 1 and *g.
+int gis(int k, int a, double* g) {
+    const cote& c = cotes[k];
     if (!c.connu) return 0;
     *g = c.a == a ? c.g : c.g + 200;
     return 1;
 }
 
-int pose(int a, int b, double g) {
-    cote& c = cotes[cote_ab(a, b)];
+// Side k's bearing from its end a is g, unless it is known already: 1 when set.
+int pose(int k, int a, double g) {
+    cote& c = cotes[k];
     if (c.connu) return 0;
     c.connu = true;
     c.g = c.a == a ? g : g - 200;
@@ -251,16 +267,17 @@ int pose(int a, int b, double g) {
 // a vector b - a, one without keeps b on the line from a. Points that these
 // leave free stay near where they are (a light tie to their spiral place).
 void par_les_gisements(const int* ip_de, int count) {
+    static int vers2[MAXDONNEES], vers3[MAXDONNEES];  // an angle's sides to p2 and p3
     cotes.clear();
     cote_de.clear();
     for (int i = 0; i < nd; i++) {
         const donnee& o = td[i];
         if (o.facteur <= 0) continue;
         if (o.type == 'D' && o.p1 != o.p2 && o.valeur > 0) cotes[cote_ab(o.p1, o.p2)].d = o.valeur;
-        if (o.type == 'G' && o.p1 != o.p2) pose(o.p1, o.p2, o.valeur);
+        if (o.type == 'G' && o.p1 != o.p2) pose(cote_ab(o.p1, o.p2), o.p1, o.valeur);
         if (o.type == 'A' && o.p1 != o.p2 && o.p1 != o.p3) {
-            cote_ab(o.p1, o.p2);
-            cote_ab(o.p1, o.p3);
+            vers2[i] = cote_ab(o.p1, o.p2);
+            vers3[i] = cote_ab(o.p1, o.p3);
         }
     }
     for (cote& c : cotes)
@@ -275,10 +292,10 @@ void par_les_gisements(const int* ip_de, int count) {
             const donnee& o = td[i];
             double g;
             if (o.type != 'A' || o.facteur <= 0 || o.p1 == o.p2 || o.p1 == o.p3) continue;
-            if (gis(o.p1, o.p2, &g))
-                encore |= pose(o.p1, o.p3, g + o.valeur);
-            else if (gis(o.p1, o.p3, &g))
-                encore |= pose(o.p1, o.p2, g - o.valeur);
+            if (gis(vers2[i], o.p1, &g))
+                encore |= pose(vers3[i], o.p1, g + o.valeur);
+            else if (gis(vers3[i], o.p1, &g))
+                encore |= pose(vers2[i], o.p1, g - o.valeur);
         }
     }
     static int col[MAXPOINTS];
