@@ -70,6 +70,14 @@ int reguliere(const coord* t, int count, bool* faible, bool complet) {
     prepare(ne, count);
     lineariser(t, &modele);
     assemble(modele, ne);
+    // A coordinate that no observation in the model moves: every point here
+    // is observed, so the geometry holds it still (a point on the line of
+    // the two points it has distances to).
+    if (!ne.sans_terme.empty()) {
+        for (int k = 0; k < count; k++) faible[k] = false;
+        for (int k : ne.sans_terme) faible[k / 2] = true;
+        return 0;
+    }
     Eigen::VectorXd e = ne.diag.cwiseMax(1e-300).cwiseSqrt().cwiseInverse();
     Eigen::VectorXd d;
     Eigen::PermutationMatrix<Eigen::Dynamic> perm;  // unknown j is pivot perm.indices()(j)
@@ -234,9 +242,19 @@ void cmd_ajuster() {
         rend_points();
         return;
     }
+    // Whether the observations determine the points shows where they stand
+    // in no special arrangement; a result can be singular where they do.
+    static bool faible[MAXPOINTS];
+    static coord quelconques[MAXPOINTS];
+    positions_quelconques(quelconques, count);
+    if (!reguliere(quelconques, count, faible, true)) {
+        noms_non_determines(faible, count,
+                            "points non determines (equations normales singulieres)");
+        rend_points();
+        return;
+    }
     npt = count;
     passe p{}, q{};
-    static bool faible[MAXPOINTS];
     static coord essai[MAXPOINTS];
     bool regulier = false;
     debut_calcul();
@@ -265,12 +283,12 @@ void cmd_ajuster() {
             regulier = rq;
         }
     }
-    // Whether the observations determine the points is seen at the result:
-    // a starting position can be singular where the network is not.
+    // Every result singular: a wrong minimum of a network that determines
+    // its points; those that it leaves free are named.
     if (p.fin != ARRETE && !regulier) {
         reguliere(retenu, count, faible, true);
         noms_non_determines(faible, count,
-                            "points non determines (equations normales singulieres)");
+                            "equations normales singulieres au minimum trouve");
         fin_calcul();
         rend_points();
         return;

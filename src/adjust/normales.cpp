@@ -111,8 +111,10 @@ void assemble(const modele_lin& m, normales& s) {
         }
         s.diag = s.n.diagonal();
     }
+    s.sans_terme.clear();
     for (int k = 0; k < s.u; k++) {
         if (s.diag[k] != 0) continue;
+        s.sans_terme.push_back(k);
         s.diag[k] = 1;
         if (s.creux)
             s.nc.valuePtr()[s.place_diag[k]] = 1;

@@ -45,6 +45,7 @@ struct normales {
     // the assembly and each diagonal entry goes among its values, and the
     // damped matrix, with nc's pattern when travail_pret.
     std::vector<int> signature, place_terme, place_diag;
+    std::vector<int> sans_terme;  // the unknowns given a unit diagonal
     creuse travail;
     bool travail_pret = false;
 };

@@ -891,7 +891,23 @@ int complete(coord* t, const int* ip_de, int count) {
     return places;
 }
 
+// Provisional places for all: a spiral around the centre, half the mean
+// distance out at most.
+void spirale(const int* ip_de, int count) {
+    for (int k = 0; k < count; k++) {
+        double a = 2.399963 * k, r = 0.5 * rayon * sqrt((k + 0.5) / count);
+        ou[ip_de[k]] = coord{centre.x + r * sinus(a), centre.y + r * cosinus(a), 0};
+    }
+}
+
 }  // namespace
+
+void positions_quelconques(coord* t, int count) {
+    static int ip_de[MAXPOINTS];
+    debut_placement(ip_de, count);
+    spirale(ip_de, count);
+    for (int k = 0; k < count; k++) t[k] = ou[ip_de[k]];
+}
 
 int placement(coord* t, int count, int variante) {
     static int ip_de[MAXPOINTS];
@@ -899,12 +915,8 @@ int placement(coord* t, int count, int variante) {
     en_groupes = variante % 2 == 0;
     decalage = variante * 0.618034 - floor(variante * 0.618034);
     debut_placement(ip_de, count);
-    // Provisional places for all: a spiral around the centre, half the mean
-    // distance out at most, then where the bearings put them.
-    for (int k = 0; k < count; k++) {
-        double a = 2.399963 * k, r = 0.5 * rayon * sqrt((k + 0.5) / count);
-        ou[ip_de[k]] = coord{centre.x + r * sinus(a), centre.y + r * cosinus(a), 0};
-    }
+    // Provisional places on the spiral, then where the bearings put them.
+    spirale(ip_de, count);
     par_les_gisements(ip_de, count);
     return complete(t, ip_de, count);
 }

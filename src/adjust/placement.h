@@ -22,3 +22,8 @@ int placement(coord* t, int count, int variante = 0);
 // that force flags (when given), the others held where t has them. Returns
 // how many it placed again.
 int replacement(coord* t, int count, double seuil, const bool* force);
+
+// Positions in no special arrangement for the points with ninc 0 .. count-1
+// (a spiral around the centre of the fixed points, apart from each other):
+// the rank of the normal equations there is the network's own.
+void positions_quelconques(coord* t, int count);

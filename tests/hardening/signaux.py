@@ -144,7 +144,7 @@ def sigint_ajuster(exe, d):
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "outils"))
     import random
     from reseau_bruite import reseau as reseau_bruite
-    lignes = reseau_bruite(random.Random(21), 100, 300, nconnus=8)
+    lignes = reseau_bruite(random.Random(13), 100, 300, nconnus=32)
     s = Session(exe, d)
     s.ecrit(*lignes)
     s.ecrit("D(K0,K1)?")
