@@ -3,6 +3,7 @@
 // from where they are: the lower objective is kept.
 #include "adjust/ajuster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -83,8 +84,18 @@ int reguliere(const coord* t, int count, bool* faible, bool complet) {
     Eigen::PermutationMatrix<Eigen::Dynamic> perm;  // unknown j is pivot perm.indices()(j)
     bool dense = !ne.creux;
     if (ne.creux) {
+        // The ordering of the pattern is worked out again only when it changes.
+        static Eigen::SimplicialLDLT<creuse> f;
+        static std::vector<int> ext, in;
         creuse m = e.asDiagonal() * ne.nc * e.asDiagonal();
-        Eigen::SimplicialLDLT<creuse> f(m);
+        const int *me = m.outerIndexPtr(), *mi = m.innerIndexPtr();
+        if (ext.size() != (size_t)m.outerSize() + 1 || in.size() != (size_t)m.nonZeros() ||
+            !std::equal(ext.begin(), ext.end(), me) || !std::equal(in.begin(), in.end(), mi)) {
+            f.analyzePattern(m);
+            ext.assign(me, me + m.outerSize() + 1);
+            in.assign(mi, mi + m.nonZeros());
+        }
+        f.factorize(m);
         if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;
         // A factorisation that failed leaves the pivots after the failing one
         // unset: the dense one, which pivots, tells them all.
