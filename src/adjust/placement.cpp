@@ -176,6 +176,26 @@ int libre(coord c) {
     return 1;
 }
 
+// A place apart from every placed point: c, moved along x by steps of a
+// thousandth of the mean distance, and by one representable value at least,
+// until it is free; from the origin when c is no number. The places tried
+// only grow (x, then y once x overflows), so it ends.
+coord a_l_ecart(coord c) {
+    double pas = 1e-3 * rayon;
+    if (!(pas > 0) || !std::isfinite(pas)) pas = 1;
+    if (!std::isfinite(c.x) || !std::isfinite(c.y)) c = coord{0, 0, 0};
+    while (!libre(c)) {
+        double x = std::nextafter(c.x + pas, INFINITY);
+        if (std::isfinite(x)) {
+            c.x = x;
+        } else {
+            c.x = 0;
+            c.y = std::nextafter(c.y, INFINITY);
+        }
+    }
+    return c;
+}
+
 // 1 when c is a number and no placed point that shares an observation with
 // ip stands there: those are the ones whose derivatives would be 0/0.
 int libre_pour(int ip, coord c) {
@@ -881,7 +901,7 @@ int complete(coord* t, const int* ip_de, int count) {
     for (int k = 0; k < count; k++) {
         int ip = ip_de[k];
         if (place[ip]) continue;
-        while (!libre(ou[ip])) ou[ip].x += 1e-3 * rayon;
+        ou[ip] = a_l_ecart(ou[ip]);
         place[ip] = true;
     }
     for (int k = 0; k < count; k++) {

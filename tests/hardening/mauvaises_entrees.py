@@ -234,6 +234,21 @@ def nombres_extremes(exe, ed):
 
 
 @row
+def ajuster_site_demesure(exe, ed):
+    """AJUSTER on a site whose size overflows (a known point at 1e308), with a
+    point that nothing places: it ends at once with a refusal, and the table
+    is as typed."""
+    lignes = ["X(B)=200", "Y(B)=1E308", "X(S)=0", "Y(S)=-10", "D(B,P)=5", "D(B,P)=5.01",
+              "AJUSTER", "POINTS", "TERMINER"]
+    rc, out, err, _ = run(exe, lignes)
+    sans_rapport(err)
+    check(rc == 0, "status %d" % rc, out)
+    check(lignes_de(out, r"^X\(P\)|^Y\(P\)") == [], "P computed", out)
+    if ed == "tavelo":
+        check(len(lignes_de(out, r"^# Ajustement impossible")) == 1, "no refusal", out)
+
+
+@row
 def residus_valeurs_enormes(exe, ed):
     """RESIDUS with coordinates of 1e150: every digit of the computed value and
     the residual, and the flag, are on the line."""
