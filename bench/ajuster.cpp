@@ -52,12 +52,11 @@ const charge_t& reseau_charge(int inconnus) {
         execute(texte);
     }
     c = std::make_unique<charge_t>();
+    numerote_inconnus();
     memcpy(c->p, tp, sizeof tp);
     c->np = np;
     memcpy(c->d, td, sizeof td);
     c->nd = nd;
-    int k = 0;
-    for (int i = 0; i < np; i++) c->p[i].ninc = connu(coordpoint(i)) ? -1 : k++;
     // "# P12 x y": the true places, in the order the points were named.
     for (size_t at = texte.find("\n# P"); at != std::string::npos;
          at = texte.find("\n# P", at + 1)) {

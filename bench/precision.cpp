@@ -5,6 +5,7 @@
 #include "adjust/precision.h"
 
 #include <benchmark/benchmark.h>
+
 #include <Eigen/Dense>
 #include <Eigen/Sparse>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "adjust/lineaire.h"
+#include "adjust/normales.h"
 #include "adjust/resoudre.h"
 #include "commands/rapports.h"
 #include "commands/settings.h"
@@ -86,14 +88,11 @@ Eigen::MatrixXd normale() {
     for (int i = 0; i < np; i++)
         if (tp[i].ninc >= 0) t[tp[i].ninc] = coordpoint(i);
     lineariser(t, &m);
-    Eigen::MatrixXd N = Eigen::MatrixXd::Zero(2 * npt, 2 * npt);
-    for (int i = 0; i < nd; i++) {
-        const ligne_lin& o = m.ligne[i];
-        if (o.exclue != DEDANS) continue;
-        for (int j = 0; j < o.nc; j++)
-            for (int k = 0; k < o.nc; k++) N(o.col[j], o.col[k]) += o.p * o.a[j] * o.a[k];
-    }
-    return N;
+    static normales s;
+    s.u = 2 * npt;
+    s.creux = false;
+    assemble(m, s);
+    return s.n;
 }
 
 void bm_inverse_dense(benchmark::State& st) {

@@ -82,19 +82,24 @@ int reguliere(const coord* t, int count, bool* faible, bool complet) {
     Eigen::VectorXd e = ne.diag.cwiseMax(1e-300).cwiseSqrt().cwiseInverse();
     Eigen::VectorXd d;
     Eigen::PermutationMatrix<Eigen::Dynamic> perm;  // unknown j is pivot perm.indices()(j)
+    // The scaled matrix, whole and dense, made once when it is needed (the
+    // factorisations and the eigenvectors read its lower triangle).
+    Eigen::MatrixXd pleine;
+    auto echelonnee = [&]() -> const Eigen::MatrixXd& {
+        if (pleine.size() == 0) {
+            Eigen::MatrixXd n = ne.n;
+            if (ne.creux) n = Eigen::MatrixXd(ne.nc).selfadjointView<Eigen::Lower>();
+            pleine = e.asDiagonal() * n * e.asDiagonal();
+        }
+        return pleine;
+    };
     bool dense = !ne.creux;
     if (ne.creux) {
         // The ordering of the pattern is worked out again only when it changes.
         static Eigen::SimplicialLDLT<creuse> f;
-        static std::vector<int> ext, in;
+        static motif ordonne;
         creuse m = e.asDiagonal() * ne.nc * e.asDiagonal();
-        const int *me = m.outerIndexPtr(), *mi = m.innerIndexPtr();
-        if (ext.size() != (size_t)m.outerSize() + 1 || in.size() != (size_t)m.nonZeros() ||
-            !std::equal(ext.begin(), ext.end(), me) || !std::equal(in.begin(), in.end(), mi)) {
-            f.analyzePattern(m);
-            ext.assign(me, me + m.outerSize() + 1);
-            in.assign(mi, mi + m.nonZeros());
-        }
+        if (motif_change(ordonne, m)) f.analyzePattern(m);
         f.factorize(m);
         if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;
         // A factorisation that failed leaves the pivots after the failing one
@@ -106,10 +111,7 @@ int reguliere(const coord* t, int count, bool* faible, bool complet) {
         }
     }
     if (dense) {
-        Eigen::MatrixXd m = ne.n;
-        if (ne.creux) m = Eigen::MatrixXd(ne.nc).selfadjointView<Eigen::Lower>();
-        m = e.asDiagonal() * m * e.asDiagonal();
-        Eigen::LDLT<Eigen::MatrixXd> f(m);
+        Eigen::LDLT<Eigen::MatrixXd> f(echelonnee());
         if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;
         d = f.vectorD();
         perm = f.transpositionsP();
@@ -120,10 +122,7 @@ int reguliere(const coord* t, int count, bool* faible, bool complet) {
             if (!(d[perm.indices()(j)] > PIVOT_MIN)) faible[j / 2] = true;
         return 0;
     }
-    Eigen::MatrixXd m =
-        e.asDiagonal() * (ne.creux ? Eigen::MatrixXd(ne.nc) : ne.n) * e.asDiagonal();
-    if (ne.creux) m = m.selfadjointView<Eigen::Lower>();
-    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> v(m);
+    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> v(echelonnee());
     double grand = v.eigenvalues().maxCoeff();
     for (int j = 0; j < ne.u; j++) {
         if (v.eigenvalues()[j] > PIVOT_MIN * grand) break;
@@ -161,11 +160,11 @@ int surabondance(const coord* t, int count) {
     return modele.ndans - 2 * count;
 }
 
-// At the optimum vPv is about the redundancy; far beyond it (par times), the
-// iteration stopped in a wrong minimum or an observation holds a gross error.
-bool vraisemblable(const coord* t, int count, double obj, double par = INVRAISEMBLABLE) {
+// At the optimum vPv is about the redundancy; far beyond it, the iteration
+// stopped in a wrong minimum or an observation holds a gross error.
+bool vraisemblable(const coord* t, int count, double obj) {
     int r = surabondance(t, count);
-    return obj <= par * (r > 1 ? r : 1);
+    return obj <= INVRAISEMBLABLE * (r > 1 ? r : 1);
 }
 
 // Iteration p, which stopped at its step limit, carried on to MAXITERATIONS.
@@ -298,8 +297,7 @@ void cmd_ajuster() {
     // its points; those that it leaves free are named.
     if (p.fin != ARRETE && !regulier) {
         reguliere(retenu, count, faible, true);
-        noms_non_determines(faible, count,
-                            "equations normales singulieres au minimum trouve");
+        noms_non_determines(faible, count, "equations normales singulieres au minimum trouve");
         fin_calcul();
         rend_points();
         return;
@@ -318,11 +316,12 @@ void cmd_ajuster() {
     if (!utilisable) return;
     if (p.fin == NON_CONVERGE)
         affiche("# Ajustement: pas de convergence en %d iterations\n", MAXITERATIONS);
-    if (!vraisemblable(estim, count, p.obj, SUSPECT))
+    int r = surabondance(estim, count);
+    if (p.obj > SUSPECT * (r > 1 ? r : 1))
         affiche(
             "# Ajustement: objectif %lf pour une surabondance de %d: minimum local ou faute "
             "probable\n",
-            p.obj, surabondance(estim, count));
+            p.obj, r);
     affiche("# Ajustement: %d iterations, objectif %lf\n", p.iterations, p.obj);
     copie_estimations();
     affiche_calcules();

@@ -123,6 +123,16 @@ void assemble(const modele_lin& m, normales& s) {
     }
 }
 
+int motif_change(motif& p, const creuse& m) {
+    const int *ext = m.outerIndexPtr(), *in = m.innerIndexPtr();
+    if (p.ext.size() == (size_t)m.outerSize() + 1 && p.in.size() == (size_t)m.nonZeros() &&
+        std::equal(p.ext.begin(), p.ext.end(), ext) && std::equal(p.in.begin(), p.in.end(), in))
+        return 0;
+    p.ext.assign(ext, ext + m.outerSize() + 1);
+    p.in.assign(in, in + m.nonZeros());
+    return 1;
+}
+
 // Solves (N + lambda diag(N)) dx = b; 0 when the factorisation fails. The
 // sparse ordering is worked out again only when the pattern of N changes.
 int resout(normales& s, double lambda, Eigen::VectorXd& dx) {
@@ -136,15 +146,7 @@ int resout(normales& s, double lambda, Eigen::VectorXd& dx) {
         }
         if (lambda > 0)
             for (int k = 0; k < s.u; k++) m.valuePtr()[s.place_diag[k]] += lambda * s.diag[k];
-        const int *ext = m.outerIndexPtr(), *in = m.innerIndexPtr();
-        if (!s.analyse || s.ext.size() != (size_t)m.outerSize() + 1 ||
-            s.in.size() != (size_t)m.nonZeros() || !std::equal(s.ext.begin(), s.ext.end(), ext) ||
-            !std::equal(s.in.begin(), s.in.end(), in)) {
-            s.simpl.analyzePattern(m);
-            s.ext.assign(ext, ext + m.outerSize() + 1);
-            s.in.assign(in, in + m.nonZeros());
-            s.analyse = true;
-        }
+        if (motif_change(s.ordonne, m)) s.simpl.analyzePattern(m);
         s.simpl.factorize(m);
         if (s.simpl.info() != Eigen::Success) return 0;
         dx = s.simpl.solve(s.b);

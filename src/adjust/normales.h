@@ -27,6 +27,15 @@ extern int normales_creuses;
 
 using creuse = Eigen::SparseMatrix<double>;
 
+// A sparse pattern, outer and inner indices, to know when a factorisation's
+// ordering is to be worked out again.
+struct motif {
+    std::vector<int> ext, in;
+};
+
+// 1 when m's pattern differs from the one p holds, which then becomes m's.
+int motif_change(motif& p, const creuse& m);
+
 // The normal equations of a model, for u unknown coordinates (x then y of
 // each ninc). An unknown that no observation reads gets a unit diagonal, so
 // that its correction is 0.
@@ -39,8 +48,7 @@ struct normales {
     std::vector<Eigen::Triplet<double>> termes;
     Eigen::LLT<Eigen::MatrixXd> dense;
     Eigen::SimplicialLLT<creuse> simpl;
-    bool analyse = false;      // simpl has the ordering of the pattern below
-    std::vector<int> ext, in;  // that pattern: outer and inner indices
+    motif ordonne;  // the pattern that simpl has the ordering of
     // Sparse: the rows and columns that nc was built for, where each term of
     // the assembly and each diagonal entry goes among its values, and the
     // damped matrix, with nc's pattern when travail_pret.

@@ -493,8 +493,6 @@ void rend(const etat& e) {
     memcpy(at, e.at, sizeof(attente) * np);
 }
 
-// How well ip at c fits, with every point that it lets place placed too
-// (how many in *gain, when asked).
 // The mean misfit of the observations whose points are all placed, with ip
 // at c and every point placed that it lets place (how many in *gain, when
 // asked). What was placed before the guess is summed once for all guesses.

@@ -68,10 +68,6 @@ def apres(lignes, debut):
     return []
 
 
-def pm200(a):
-    return ref.pm200(a)
-
-
 def attendu(lignes):
     r = ref.Reseau()
     r.lit(lignes)
