@@ -86,23 +86,14 @@ static double sans_valeur(commande& c) {
 
 static void cmd_lire(commande& c) { lire(c.args[0]); }
 static void cmd_ecrire(commande& c) { ecrire(c.args[0]); }
-static void cmd_lirecan(commande& c) { lirecan(c.args[0]); }
-static void cmd_lireobs(commande& c) { lireobs(c.args[0]); }
-static void cmd_ecrirecan(commande& c) {
-    if (!fichier_occupe(c.args[0])) ecrirecan(c.args[0]);
+// Reads, or writes unless the name is the journal's or a command file's.
+template <void (*R)(const char*)>
+static void depuis_fichier(commande& c) {
+    R(c.args[0]);
 }
-static void cmd_ecrireobs(commande& c) {
-    if (!fichier_occupe(c.args[0])) ecrireobs(c.args[0]);
-}
-static void cmd_ecriredessin(commande& c) {
-    if (!fichier_occupe(c.args[0])) ecriredessin(c.args[0]);
-}
-static void cmd_ecriredxf(commande& c) {
-    if (!fichier_occupe(c.args[0])) ecriredxf(c.args[0]);
-}
-static void cmd_lirecsv(commande& c) { lirecsv(c.args[0]); }
-static void cmd_ecrirecsv(commande& c) {
-    if (!fichier_occupe(c.args[0])) ecrirecsv(c.args[0]);
+template <void (*W)(const char*)>
+static void vers_fichier(commande& c) {
+    if (!fichier_occupe(c.args[0])) W(c.args[0]);
 }
 
 static const branche branches[] = {
@@ -126,14 +117,14 @@ static const branche branches[] = {
     {"CSIP", sans_valeur<cmd_csip>, true},
     {"LIRE", sans_valeur<cmd_lire>, false},
     {"ECRIRE", sans_valeur<cmd_ecrire>, false},
-    {"LIRECAN", sans_valeur<cmd_lirecan>, false},
-    {"LIREOBS", sans_valeur<cmd_lireobs>, false},
-    {"ECRIRECAN", sans_valeur<cmd_ecrirecan>, false},
-    {"ECRIREOBS", sans_valeur<cmd_ecrireobs>, false},
-    {"ECRIREDESSIN", sans_valeur<cmd_ecriredessin>, false},
-    {"ECRIREDXF", sans_valeur<cmd_ecriredxf>, true},
-    {"LIRECSV", sans_valeur<cmd_lirecsv>, true},
-    {"ECRIRECSV", sans_valeur<cmd_ecrirecsv>, true},
+    {"LIRECAN", sans_valeur<depuis_fichier<lirecan>>, false},
+    {"LIREOBS", sans_valeur<depuis_fichier<lireobs>>, false},
+    {"ECRIRECAN", sans_valeur<vers_fichier<ecrirecan>>, false},
+    {"ECRIREOBS", sans_valeur<vers_fichier<ecrireobs>>, false},
+    {"ECRIREDESSIN", sans_valeur<vers_fichier<ecriredessin>>, false},
+    {"ECRIREDXF", sans_valeur<vers_fichier<ecriredxf>>, true},
+    {"LIRECSV", sans_valeur<depuis_fichier<lirecsv>>, true},
+    {"ECRIRECSV", sans_valeur<vers_fichier<ecrirecsv>>, true},
 };
 
 const char* nom_commande(int i) {

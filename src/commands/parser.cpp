@@ -10,6 +10,14 @@ static bool car_arg(char ch) {
            ch == '.' || ch == '\\' || ch == '/' || ch == '-';
 }
 
+int texte_argument(const char* t) {
+    size_t n = strlen(t);
+    if (n == 0 || n > (size_t)MAXTEXTE) return 0;
+    for (; *t; t++)
+        if (!car_arg(*t)) return 0;
+    return 1;
+}
+
 // Copy src into a text field of MAXTEXTE characters; 0 when it does not fit.
 static int copie_texte(char* dst, const char* src, const char* quoi) {
     size_t n = strlen(src);

@@ -18,3 +18,6 @@ struct commande {
 // "# " line when a part of the line does not fit the record (the line is then
 // refused and c must not be used).
 int analyser(const char* ligne, commande* c);
+
+// 1 when t fits one argument: 1 to MAXTEXTE characters that an argument keeps.
+int texte_argument(const char* t);

@@ -31,6 +31,15 @@ etat_ligne ligne_fichier(FILE* f, char* buf, bool sans_fin) {
     return nul ? LIGNE_BINAIRE : LIGNE_BONNE;
 }
 
+void ligne_ignoree(const char* fichier, int num, const char* pourquoi) {
+    printf("# %s, ligne %d: %s, ligne ignoree\n", fichier, num, pourquoi);
+}
+
+void ligne_trop_longue(const char* fichier, int num) {
+    printf("# %s, ligne %d: ligne trop longue (limite %d caracteres), ignoree\n", fichier, num,
+           MAXLIGNEFICHIER);
+}
+
 void lirecan(const char* fichier) {
     FILE* f = fopen(fichier, "r");
     if (!f) {
@@ -46,19 +55,17 @@ void lirecan(const char* fichier) {
         e = ligne_fichier(f, ligne);
         if (e == LIGNE_FIN) break;
         if (e == LIGNE_TROP_LONGUE) {
-            printf("# %s, ligne %d: ligne trop longue (limite %d caracteres), ignoree\n", fichier,
-                   num, MAXLIGNEFICHIER);
+            ligne_trop_longue(fichier, num);
             continue;
         }
         char nom[MAXLIGNEFICHIER + 1];
         double x, y, z;
         if (e == LIGNE_BINAIRE || sscanf(ligne, "%299s%lf%lf%lf", nom, &x, &y, &z) != 4) {
-            printf("# %s, ligne %d: un nom et trois nombres attendus, ligne ignoree\n", fichier,
-                   num);
+            ligne_ignoree(fichier, num, "un nom et trois nombres attendus");
             continue;
         }
         if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
-            printf("# %s, ligne %d: coordonnee non finie, ligne ignoree\n", fichier, num);
+            ligne_ignoree(fichier, num, "coordonnee non finie");
             continue;
         }
         if (strlen(nom) > (size_t)MAXNOM) {

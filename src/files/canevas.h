@@ -24,3 +24,8 @@ enum etat_ligne {
 // it is, so that the next read starts on the next line. A last line without
 // its line end is used only when sans_fin is set.
 etat_ligne ligne_fichier(FILE* f, char* buf, bool sans_fin = false);
+
+// The readers' lines on a line they skip: "# FICHIER, ligne N: pourquoi, ligne
+// ignoree", and the one for a line too long.
+void ligne_ignoree(const char* fichier, int num, const char* pourquoi);
+void ligne_trop_longue(const char* fichier, int num);

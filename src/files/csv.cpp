@@ -94,20 +94,9 @@ static bool entete(const champs& c, char sep) {
 
 // Upper-cases nom; 1 when it is a name that can be typed as an argument.
 static int nom_valide(char* nom) {
-    size_t l = strlen(nom);
-    if (l == 0 || l > (size_t)MAXTEXTE) return 0;
-    for (char* q = nom; *q; q++) {
+    for (char* q = nom; *q; q++)
         if (*q >= 'a' && *q <= 'z') *q = (char)(*q - 'a' + 'A');
-        char ch = *q;
-        if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' || ch == '\\' ||
-              ch == '/' || ch == '-'))
-            return 0;
-    }
-    return 1;
-}
-
-static void ignoree(const char* fichier, int num, const char* pourquoi) {
-    printf("# %s, ligne %d: %s, ligne ignoree\n", fichier, num, pourquoi);
+    return texte_argument(nom);
 }
 
 void lirecsv(const char* fichier) {
@@ -125,12 +114,11 @@ void lirecsv(const char* fichier) {
         etat_ligne e = ligne_fichier(f, ligne, true);
         if (e == LIGNE_FIN) break;
         if (e == LIGNE_TROP_LONGUE) {
-            printf("# %s, ligne %d: ligne trop longue (limite %d caracteres), ignoree\n", fichier,
-                   num, MAXLIGNEFICHIER);
+            ligne_trop_longue(fichier, num);
             continue;
         }
         if (e == LIGNE_BINAIRE) {
-            ignoree(fichier, num, "caractere nul");
+            ligne_ignoree(fichier, num, "caractere nul");
             continue;
         }
         char* l = ligne;
@@ -142,7 +130,7 @@ void lirecsv(const char* fichier) {
         char s = trouve ? trouve : ',';
         if (!decoupe(l, s, c)) {
             premiere = false;
-            ignoree(fichier, num, "guillemets mal places");
+            ligne_ignoree(fichier, num, "guillemets mal places");
             continue;
         }
         if (c.n == 0) continue;  // blank, or separators only
@@ -152,7 +140,7 @@ void lirecsv(const char* fichier) {
         }
         sep = trouve;  // a line of one field does not show it
         if (c.n < 3) {
-            ignoree(fichier, num, "un nom et deux coordonnees au moins attendus");
+            ligne_ignoree(fichier, num, "un nom et deux coordonnees au moins attendus");
             continue;
         }
         if (!nom_valide(c.t[0])) {
@@ -160,17 +148,17 @@ void lirecsv(const char* fichier) {
             snprintf(pourquoi, sizeof pourquoi,
                      "nom de point invalide (1 a %d lettres, chiffres, '.', '\\', '/' ou '-')",
                      MAXTEXTE);
-            ignoree(fichier, num, pourquoi);
+            ligne_ignoree(fichier, num, pourquoi);
             continue;
         }
         double x, y, z = INCONNU;
         bool avec_z = c.n >= 4 && c.t[3][0];
         if (!nombre(c.t[1], s, x) || !nombre(c.t[2], s, y) || (avec_z && !nombre(c.t[3], s, z))) {
-            ignoree(fichier, num, "coordonnee non numerique");
+            ligne_ignoree(fichier, num, "coordonnee non numerique");
             continue;
         }
         if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
-            ignoree(fichier, num, "coordonnee non finie");
+            ligne_ignoree(fichier, num, "coordonnee non finie");
             continue;
         }
         if (cherchepoint(c.t[0]) < 0 && np >= MAXPOINTS) {
@@ -200,7 +188,7 @@ void ecrirecsv(const char* fichier) {
     for (int i = 0; i < np; i++) {
         const point& p = tp[i];
         if (!connu(coordpoint(i))) continue;
-        if (strpbrk(p.nom, ",\"")) {
+        if (strpbrk(p.nom, ",;\t\"")) {  // a separator that the reader may take
             putc('"', f);
             for (const char* q = p.nom; *q; q++) {
                 if (*q == '"') putc('"', f);

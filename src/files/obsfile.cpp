@@ -50,20 +50,18 @@ void lireobs(const char* fichier) {
         etat_ligne e = ligne_fichier(f, ligne);
         if (e == LIGNE_FIN) break;
         if (e == LIGNE_TROP_LONGUE) {
-            printf("# %s, ligne %d: ligne trop longue (limite %d caracteres), ignoree\n", fichier,
-                   num, MAXLIGNEFICHIER);
+            ligne_trop_longue(fichier, num);
             continue;
         }
         char s[MAXLIGNEFICHIER + 1], r[MAXLIGNEFICHIER + 1], v[MAXLIGNEFICHIER + 1];
         double a, d, az;
         if (e == LIGNE_BINAIRE ||
             sscanf(ligne, "%299s%299s%299s%lf%lf%lf", s, r, v, &a, &d, &az) != 6) {
-            printf("# %s, ligne %d: trois noms et trois nombres attendus, ligne ignoree\n", fichier,
-                   num);
+            ligne_ignoree(fichier, num, "trois noms et trois nombres attendus");
             continue;
         }
         if (!std::isfinite(a) || !std::isfinite(d) || !std::isfinite(az)) {
-            printf("# %s, ligne %d: nombre non fini, ligne ignoree\n", fichier, num);
+            ligne_ignoree(fichier, num, "nombre non fini");
             continue;
         }
         if (strlen(s) > (size_t)MAXNOM || strlen(r) > (size_t)MAXNOM ||
@@ -78,7 +76,7 @@ void lireobs(const char* fichier) {
         // The reduction of a huge distance can overflow.
         double valeur = d != INCONNU ? distance_lambert(d, az == INCONNU ? 100 : az, h, CL) : 0;
         if (!std::isfinite(valeur) || !std::isfinite(valeur * sigmad1 + sigmad)) {
-            printf("# %s, ligne %d: nombre non fini, ligne ignoree\n", fichier, num);
+            ligne_ignoree(fichier, num, "nombre non fini");
             continue;
         }
         // Everything the line appends must fit, or none of it is appended.

@@ -1,7 +1,8 @@
 CSV point files as GNSS controllers and spreadsheets write them: the separator (',', ';' or a
 tab) found from the first data line, a decimal comma with ';', quoted fields, a header line or
 none, blank lines and rows of separators, blanks around fields, empty fields at the end, fields
-after the fourth, a byte-order mark, CRLF, a last line without its line end. Names are
+after the fourth, a byte-order mark (before a header or a data line), CRLF, a last line
+without its line end; blank lines before a header; a tab ranks before ';' as the separator. Names are
 upper-cased; a point already known gets all its coordinates from the file, a height that the
 line does not give becoming unknown.
 -- editions --
@@ -39,6 +40,15 @@ G7,"1,5",2
 -- file ENTETE.CSV --
 Points du chantier
 S1;10;20;30
+-- file BOM.CSV esc --
+\xef\xbb\xbfB1,1,2
+-- file BLANCS.CSV --
+
+NOM;X;Y
+H1;1,5;2
+-- file RANG.CSV esc --
+R1\t1;5\t2
+R2\t3\t4
 -- stdin --
 X(P1)=1
 Y(P1)=1
@@ -51,6 +61,9 @@ LIRECSV(POINTVIRGULE.CSV)
 LIRECSV(TAB.CSV)
 LIRECSV(GUILLEMETS.CSV)
 LIRECSV(ENTETE.CSV)
+LIRECSV(BOM.CSV)
+LIRECSV(BLANCS.CSV)
+LIRECSV(RANG.CSV)
 POINTS
 TERMINER
 -- stdout --
@@ -77,6 +90,10 @@ TERMINER
 # GUILLEMETS.CSV, ligne 7: guillemets mal places, ligne ignoree
 # GUILLEMETS.CSV, ligne 8: coordonnee non numerique, ligne ignoree
 # Point S1: X=10.000000 Y=20.000000 Z=30.000000
+# Point B1: X=1.000000 Y=2.000000
+# Point H1: X=1.500000 Y=2.000000
+# RANG.CSV, ligne 1: coordonnee non numerique, ligne ignoree
+# Point R2: X=3.000000 Y=4.000000
 X(P1)=100.500000
 Y(P1)=200.250000
 Z(P1)=10.000000
@@ -111,3 +128,9 @@ Y(G4)=8.000000
 X(S1)=10.000000
 Y(S1)=20.000000
 Z(S1)=30.000000
+X(B1)=1.000000
+Y(B1)=2.000000
+X(H1)=1.500000
+Y(H1)=2.000000
+X(R2)=3.000000
+Y(R2)=4.000000
