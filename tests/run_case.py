@@ -27,6 +27,7 @@ import difflib
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -96,11 +97,19 @@ def sans_raisons(data):
 def lance(exe, prepare, **kw):
     """Runs exe, through LANCEUR, after prepare() has laid out its files. A run
     killed from outside (SIGKILL: Wine does it now and then on a loaded
-    machine) is made once more from a fresh prepare(), and said so."""
+    machine) is made once more, in a working directory emptied of what it left and
+    laid out again by prepare(), and said so."""
     prepare()
     r = subprocess.run(LANCEUR + [exe], capture_output=True, **kw)
     if LANCEUR and r.returncode == -9:
         print("note: killed by SIGKILL under %s, run again" % LANCEUR[0])
+        dossier = kw.get("cwd")
+        for nom in os.listdir(dossier) if dossier else []:  # what the killed run left
+            chemin = os.path.join(dossier, nom)
+            if os.path.isdir(chemin):
+                shutil.rmtree(chemin)
+            else:
+                os.remove(chemin)
         prepare()
         r = subprocess.run(LANCEUR + [exe], capture_output=True, **kw)
     return r

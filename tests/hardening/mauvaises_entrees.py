@@ -243,7 +243,8 @@ def ajuster_site_demesure(exe, ed):
     rc, out, err, _ = run(exe, lignes)
     sans_rapport(err)
     check(rc == 0, "status %d" % rc, out)
-    check(lignes_de(out, r"^X\(P\)|^Y\(P\)") == [], "P computed", out)
+    attendu = ["X(B)=200.000000", "Y(B)=%f" % 1e308, "X(S)=0.000000", "Y(S)=-10.000000"]
+    check(lignes_de(out, r"^[XYZ]\(") == attendu, "the table", out)
     if ed == "tavelo":
         check(len(lignes_de(out, r"^# Ajustement impossible")) == 1, "no refusal", out)
 

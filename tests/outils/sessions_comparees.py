@@ -9,10 +9,10 @@ exit status and every file left in the directory must be the same for both build
   sessions_comparees.py BIN_A BIN_B [N [GRAINE]]
 
 BIN_B may be a Windows build: "wine" is put before it when its name ends in .exe (with the
-caller's WINEPREFIX and WINEDEBUG). A session that differs is run again: one that differs
-once only is counted "instable" (a Wine process killed from outside, on a loaded machine),
-one that differs twice "differente", with its case, seed and what differs. Exit status 1 if
-any session is "differente".
+caller's WINEPREFIX and WINEDEBUG). A session is run again only when a run was killed from
+outside (SIGKILL: Wine does it now and then on a loaded machine); any difference, or a run
+that timed out, makes it "differente", with its case, seed and what differs. Exit status 1
+if any session is "differente".
 """
 import os
 import random
@@ -97,22 +97,20 @@ def main():
         rng = random.Random(graine * 1000003 + i)
         nom, stdin, files = cas[i % len(cas)]
         s = deplace(stdin, rng)
-        quoi = ecarts(lance(a, s, files), lance(b, s, files))
-        if quoi and not ecarts(lance(a, s, files), lance(b, s, files)):
-            return nom, i, None
+        ra, rb = lance(a, s, files), lance(b, s, files)
+        if -9 in (ra[1], rb[1]):
+            ra, rb = lance(a, s, files), lance(b, s, files)
+        quoi = ecarts(ra, rb)
+        if b"timed out" in (ra[0], rb[0]):
+            quoi.append("timed out")
         return nom, i, quoi
 
     with ThreadPoolExecutor(max_workers=int(os.environ.get("JOBS", "6"))) as ex:
         res = list(ex.map(une, range(n)))
     autres = [(nom, i, quoi) for nom, i, quoi in res if quoi]
-    instables = [(nom, i) for nom, i, quoi in res if quoi is None]
     for nom, i, quoi in autres:
         print("differente: %s, session %d (graine %d): %s" % (nom, i, graine, ", ".join(quoi)))
-    for nom, i in instables:
-        print("instable: %s, session %d (graine %d): differente une fois, identique ensuite"
-              % (nom, i, graine))
-    print("%d sessions sur %d identiques, %d instables (%d cas)"
-          % (n - len(autres) - len(instables), n, len(instables), len(cas)))
+    print("%d sessions sur %d identiques (%d cas)" % (n - len(autres), n, len(cas)))
     sys.exit(1 if autres else 0)
 
 

@@ -111,11 +111,18 @@ TEST_F(Dessin, NamesWaitingGiveThePixelsOfNamesDrawnAtOnce) {
     draw_string(100, 50, "B12");
     for (int y = 0; y < HAUTEUR; y++)
         for (int x = 0; x < LARGEUR; x++) avant[y][x] = pixel_dessin(x, y);
+    // A pixel inside the name's box that the name leaves white: a name drawn
+    // late must not paint it over.
+    int bx = -1, by = -1;
+    for (int y = 52; y < 64 && bx < 0; y++)
+        for (int x = 101; x < 120 && bx < 0; x++)
+            if (avant[y][x] == BLANC) bx = x, by = y;
+    ASSERT_GE(bx, 0);
     reset_graph();
     draw_string(100, 50, "B12");
-    plot(101, 55);
+    plot(bx, by);
     plot(300, 200);
-    avant[55][101] = avant[200][300] = NOIR;
+    avant[by][bx] = avant[200][300] = NOIR;
     int differents = 0;
     for (int y = 0; y < HAUTEUR; y++)
         for (int x = 0; x < LARGEUR; x++) differents += pixel_dessin(x, y) != avant[y][x];

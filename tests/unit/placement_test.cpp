@@ -23,6 +23,7 @@ struct vrai {
 struct Placement : ::testing::Test {
     std::vector<coord> verite;
     void SetUp() override {
+        verite.clear();
         reset_tables();
         reset_settings();
         const vrai connus[] = {{"A", 0, 0}, {"B", 100, 0}, {"C", 0, 100}, {"D", 120, 90}};
@@ -93,7 +94,6 @@ TEST_F(Placement, EachPairOfLoci) {
     for (const cas& c : tous) {
         SCOPED_TRACE(c.quoi);
         SetUp();
-        verite.clear();
         int u = inconnu("P", 37, 61);
         c.obs(*this, u);
         sur_place(1);
@@ -117,7 +117,6 @@ TEST_F(Placement, ASideOfKnownDistanceAndBearingPlacedAsOnePiece) {
     for (bool au_sommet_place : {false, true}) {
         SCOPED_TRACE(au_sommet_place);
         SetUp();
-        verite.clear();
         int pp = inconnu("P", 30, 40), q = inconnu("Q", 75, 55);
         d(pp, q), g(q, pp);
         d(p("A"), pp), d(p("B"), q);
