@@ -1,10 +1,9 @@
 // Benchmarks: the misfit on a full observation table, RESOUDRE with each of
 // the six algorithms on generated networks, and a whole survey session. The
-// searches run three ways side by side: as described on the plain misfit, on
+// searches run three ways side by side: plain, on the whole misfit, on
 // the incremental one with one thread, and with every core; a table of the
 // times, their ratios and the cost of a trial closes the run.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cinttypes>
@@ -143,8 +142,7 @@ void bm_resoudre(benchmark::State& st, const algorithme* a, int inconnus, int ob
     }
 }
 
-// The misfit of a full table, then one trial of the incremental misfit that
-// moves one point (alternately two positions, so that each call recomputes).
+// The misfit of a full table.
 void bm_ecart(benchmark::State& st) {
     remet(charge(50, MAXDONNEES));
     {
@@ -164,8 +162,7 @@ void bm_base_essais(benchmark::State& st) {
         snprintf(algo, MAXALGO, "%s", "29");
         resoudre(0);
     }
-    ecart_prepare();
-    base_charge(base_estim, estim, travaux[0]);
+    base_depart(travaux[0]);
     int k = 0;
     for (auto _ : st) {
         int p = k++ % npt;

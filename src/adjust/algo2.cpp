@@ -14,7 +14,7 @@ static void copie(coord* dst, const coord* src) {
     for (int p = 0; p < npt; p++) dst[p] = src[p];
 }
 
-// The search as described: every trial array built in full, every term evaluated.
+// The plain search: every trial array built in full, every term evaluated by ecart.
 static void resol2_plein() {
     double step = depart_grille();
     int q = -1;
@@ -99,7 +99,6 @@ void resol2() {
         resol2_plein();
     } else {
         resol2_incr();
-        for (int p = 0; p < npt; p++) best[p] = estim[p];
         compte_travail(travaux[0]);
     }
 }

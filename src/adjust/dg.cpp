@@ -54,9 +54,7 @@ static void accepte() {
 static void deplace(int p) {
     if (plein) return;
     int r = garde_rang;
-    if (r >= 0 && pos_rang[r].x == estim[p].x && pos_rang[r].y == estim[p].y &&
-        std::signbit(pos_rang[r].x) == std::signbit(estim[p].x) &&
-        std::signbit(pos_rang[r].y) == std::signbit(estim[p].y))
+    if (r >= 0 && memes_bits(pos_rang[r], estim[p]))
         base_adopte(base_estim, p, estim[p], r, e_rang[r], travaux[0]);
     else
         base_deplace(base_estim, 1, &p, &estim[p], travaux[0]);

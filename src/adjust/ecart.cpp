@@ -3,8 +3,6 @@
 // allocates nothing and reads each position in place.
 #include "adjust/ecart.h"
 
-#include <bit>
-#include <cstdint>
 
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
@@ -137,7 +135,8 @@ static int lus(const donnee& o, int* k) {
     return m;
 }
 
-void ecart_prepare() {
+// Lists, for each unknown index, the observations that read it.
+static void ecart_prepare() {
     static int place[MAXPOINTS];
     for (int k = 0; k <= MAXPOINTS; k++) debut[k] = 0;
     int k[3];
@@ -181,7 +180,7 @@ struct lecture {
     const donnee& o = td[i];
     part_obs r{0.0, 0, 0, false};
     if (o.type != 'A') {
-        if (!contribution_de(o, l, &r.c)) r.c = 0.0;
+        contribution_de(o, l, &r.c);  // r.c stays 0.0 when it is skipped
         return r;
     }
     coord s = l(o.p1);
@@ -420,17 +419,11 @@ void base_deplace(base_ecart& b, int nk, const int* k, const coord* pos, travail
     refait(b, nk, k, w);
 }
 
-// Compared bit for bit: a term is a function of the bits of its positions.
-static bool differe(coord a, coord b) {
-    return std::bit_cast<uint64_t>(a.x) != std::bit_cast<uint64_t>(b.x) ||
-           std::bit_cast<uint64_t>(a.y) != std::bit_cast<uint64_t>(b.y);
-}
-
 void base_suit(base_ecart& b, const coord* t, travail& w) {
     static int k[MAXPOINTS];  // the main thread's
     int nk = 0;
     for (int q = 0; q < npt; q++) {
-        if (differe(t[q], b.vu[q])) k[nk++] = q;
+        if (!memes_bits(t[q], b.vu[q])) k[nk++] = q;
         b.vu[q] = t[q];
     }
     refait(b, nk, k, w);

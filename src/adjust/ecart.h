@@ -2,6 +2,9 @@
 // divided by their standard deviations, for a trial position of the unknowns.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "survey/tables.h"
 
 // Position of point i during an evaluation: its table coordinates when its
@@ -9,6 +12,12 @@
 coord position(int i, const coord* t);
 
 double ecart(const coord* t);
+
+// Same x and y to the bit: a term is a function of the bits of its positions.
+inline bool memes_bits(coord a, coord b) {
+    return std::bit_cast<uint64_t>(a.x) == std::bit_cast<uint64_t>(b.x) &&
+           std::bit_cast<uint64_t>(a.y) == std::bit_cast<uint64_t>(b.y);
+}
 
 // What the misfit divides observation o's residual by: its effective standard
 // deviation (metres for D, grads for A and G; the earlier edition's fixed scales).
@@ -63,12 +72,9 @@ struct travail {
 // The main thread's base: estim, while a search runs.
 extern base_ecart base_estim;
 
-// Lists, for each unknown index, the observations that read it. Call when a
-// search starts, after the numbering, the tables and the settings are in
-// place, and before anything of those changes again.
-void ecart_prepare();
-
-// A search starts: ecart_prepare, then base_estim keeps estim.
+// A search starts, after the numbering, the tables and the settings are in
+// place and before anything of those changes again: the observations that
+// read each unknown index are listed, then base_estim keeps estim.
 void base_depart(travail& w);
 
 // Observations that read unknown index k (each once, in table order).
@@ -102,8 +108,8 @@ void base_suit(base_ecart& b, const coord* t, travail& w);
 // ecart(t) for the plain searches, counted as one evaluation of nd terms.
 double ecart_plein(const coord* t);
 
-// For tests and benchmarks only: the searches run as described, every trial
-// array built in full and every term evaluated by ecart.
+// For tests and benchmarks only: the searches run plain, every trial array
+// built in full and every term evaluated by ecart.
 extern bool essai_plein;
 
 // Evaluations made by the searches since start-up, and the observation terms

@@ -58,7 +58,7 @@ static int fin_iteration(const double* pas, double eb) {
     return 0;
 }
 
-// The search as described: every trial array built in full, every term evaluated.
+// The plain search: every trial array built in full, every term evaluated by ecart.
 static void resolexp_plein(double* pas) {
     double eb = ecart_plein(estim);
     for (int iter = 1; iter < 30000; iter++) {
@@ -129,7 +129,7 @@ static void resolexp_incr(double* pas) {
         }
         if (fin_iteration(pas, eb)) break;
     }
-    for (int p = 0; p < npt; p++) trial[p] = best[p] = estim[p];
+    for (int p = 0; p < npt; p++) trial[p] = estim[p];
     if (pd >= 0) trial[pd] = dernier;
 }
 

@@ -3,8 +3,6 @@
 // step), takes the single best trial, and halves the step when none improves.
 #include "adjust/simult.h"
 
-#include <bit>
-#include <cstdint>
 #include <cstdio>
 
 #include "adjust/ecart.h"
@@ -84,7 +82,7 @@ static int fin_iteration(double* step) {
     return 0;
 }
 
-// The search as described: every trial array built in full, every term evaluated.
+// The plain search: every trial array built in full, every term evaluated by ecart.
 static void resol1_plein() {
     double step = depart_grille();
     for (int iter = 1; iter < MAXITER; iter++) {
@@ -249,12 +247,9 @@ static long long essaie(double step, double e0) {
         // The points that stay put are at 0 x step + estim, estim's bits
         // unless the step or an estimate is not an ordinary number.
         it.base = &base_estim;
-        double zero = (Hg - Hg) * step;
         for (int p = 0; p < npt; p++) {
-            w.tab[p] = coord{zero + estim[p].x, zero + estim[p].y, 0};
-            if (std::bit_cast<uint64_t>(w.tab[p].x) != std::bit_cast<uint64_t>(estim[p].x) ||
-                std::bit_cast<uint64_t>(w.tab[p].y) != std::bit_cast<uint64_t>(estim[p].y))
-                it.base = &grille;
+            w.tab[p] = a_grille(p, Hg, Hg, step);
+            if (!memes_bits(w.tab[p], estim[p])) it.base = &grille;
         }
         if (it.base == &grille) base_charge(grille, w.tab, w);
         base_prete(*it.base);
@@ -285,12 +280,6 @@ static long long essaie(double step, double e0) {
         coord c = a_grille(p, d.x, d.y, step);
         trial[p].x = c.x;
         trial[p].y = c.y;
-        digits[p] = flag_varsimul ? coord{0, 0, digits[p].z} : coord{Hg, Hg, digits[p].z};
-    }
-    if (!flag_varsimul) {
-        int p = npt > 0 ? npt - 1 : 0;
-        digits[p].x = 0;
-        digits[p].y = 1;
     }
     return accepte;
 }

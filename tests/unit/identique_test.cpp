@@ -1,6 +1,6 @@
 // The searches print the same bytes, draw the same pixels and leave the same
-// coordinates, to the bit, whether they run as described, every term evaluated
-// by ecart, or incrementally on one thread or on every core: a corpus of
+// coordinates, to the bit, whether they run plain, every term evaluated by
+// ecart, or incrementally on one thread or on every core: a corpus of
 // sessions is run the three ways.
 #include <gtest/gtest.h>
 
