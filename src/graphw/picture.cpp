@@ -69,6 +69,12 @@ zone prend_changements(uint32_t (*copie)[LARGEUR]) {
     return z;
 }
 
+void prend_tout(uint32_t (*copie)[LARGEUR]) {
+    std::lock_guard<std::mutex> l(dessin_verrou);
+    dessine_en_attente();
+    memcpy(copie, dessin, sizeof(uint32_t) * HAUTEUR * LARGEUR);
+}
+
 uint32_t pixel_dessin(int x, int y) {
     if (x < 0 || y < 0 || x >= LARGEUR || y >= HAUTEUR) return BLANC;
     std::lock_guard<std::mutex> l(dessin_verrou);

@@ -25,5 +25,9 @@ struct zone {
 // and returns it (empty when nothing changed). Window thread.
 zone prend_changements(uint32_t (*copie)[LARGEUR]);
 
+// The whole picture into copie, the names that wait drawn first. Window
+// thread, when it starts.
+void prend_tout(uint32_t (*copie)[LARGEUR]);
+
 // The colour of pixel (x, y) of the picture, for tests.
 uint32_t pixel_dessin(int x, int y);

@@ -111,10 +111,7 @@ static void fil_fenetre() {
         SetEvent(pret);
         return;
     }
-    {
-        std::lock_guard<std::mutex> l(dessin_verrou);  // the whole picture as it is now
-        memcpy(copie, dessin, sizeof copie);
-    }
+    prend_tout(copie);  // the whole picture as it is now
     ShowWindow(h, SW_SHOWNORMAL);
     dc = GetDC(h);
     UpdateWindow(h);

@@ -138,10 +138,7 @@ static bool ouvre() {
     }
     if (direct)
         image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    {
-        std::lock_guard<std::mutex> l(dessin_verrou);
-        memcpy(copie, dessin, sizeof copie);
-    }
+    prend_tout(copie);
     XMapWindow(dpy, fen);
     XSync(dpy, False);
     return true;

@@ -2,6 +2,8 @@
    picks: FMA with AVX2, else FMA4, else SSE2 (its AVX variant computes as SSE2 does).
    __builtin_cpu_supports counts a feature only when the system saves its registers, as
    glibc's "usable" does. */
+#include <stdatomic.h>
+
 #include "glibc_trigo.h"
 
 int
@@ -15,10 +17,26 @@ glibc_variante (void)
   return GLIBC_SSE2;
 }
 
+/* The processor does not change while the program runs: the variant is
+   worked out on the first call (any thread may make it; all find the same). */
+static _Atomic int choisie = -1;
+
+static int
+variante (void)
+{
+  int v = atomic_load_explicit (&choisie, memory_order_relaxed);
+  if (v < 0)
+    {
+      v = glibc_variante ();
+      atomic_store_explicit (&choisie, v, memory_order_relaxed);
+    }
+  return v;
+}
+
 double
 glibc_atan (double x)
 {
-  switch (glibc_variante ())
+  switch (variante ())
     {
     case GLIBC_FMA: return glibc_atan_fma (x);
     case GLIBC_FMA4: return glibc_atan_fma4 (x);
@@ -29,7 +47,7 @@ glibc_atan (double x)
 double
 glibc_sin (double x)
 {
-  switch (glibc_variante ())
+  switch (variante ())
     {
     case GLIBC_FMA: return glibc_sin_fma (x);
     case GLIBC_FMA4: return glibc_sin_fma4 (x);
@@ -40,7 +58,7 @@ glibc_sin (double x)
 double
 glibc_cos (double x)
 {
-  switch (glibc_variante ())
+  switch (variante ())
     {
     case GLIBC_FMA: return glibc_cos_fma (x);
     case GLIBC_FMA4: return glibc_cos_fma4 (x);
