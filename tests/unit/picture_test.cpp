@@ -102,10 +102,10 @@ TEST_F(Dessin, NamesAccumulateOverPixels) {
 }
 
 // Without a window the names wait until the picture is read, handed over or
-// saved: a point drawn after a name, over it, gives the pixels of the two
-// drawn in turn; a name drawn before the picture is cleared leaves nothing,
+// saved: a point drawn after a name, inside its box, stays, as if the two
+// were drawn in turn; a name drawn before the picture is cleared leaves nothing,
 // and one drawn after it is handed over with its rectangle.
-TEST_F(Dessin, NamesWaitingGiveThePixelsOfNamesDrawnAtOnce) {
+TEST_F(Dessin, NamesWaitingKeepThePointsDrawnMeanwhile) {
 #ifdef TAVELO_CAIRO
     static uint32_t avant[HAUTEUR][LARGEUR], copie[HAUTEUR][LARGEUR];
     draw_string(100, 50, "B12");
