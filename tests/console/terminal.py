@@ -52,14 +52,18 @@ class Terminal:
             rc = open(self.rc).read().strip() if os.path.exists(self.rc) else "?"
             raise Echec("the program ended early, exit status %s" % rc)
 
+    # Every key waits for the editor to read the keyboard.
     def taper(self, texte):
+        self.attendre_pret()
         self.tmux("send-keys", "-l", texte)
 
     def touche(self, *noms):
+        self.attendre_pret()
         self.tmux("send-keys", *noms)
 
     def octets(self, *hexa):
         """Raw bytes, such as a Latin-1 letter that is no UTF-8."""
+        self.attendre_pret()
         self.tmux("send-keys", "-H", *hexa)
 
     def attendre(self, quoi, test):
@@ -69,6 +73,17 @@ class Terminal:
                 return
             time.sleep(0.05)
         raise Echec("waited in vain for %s; the screen shows:\n%s" % (quoi, "\n".join(self.ecran())))
+
+    def attendre_pret(self):
+        """Until the line editor reads the keyboard: its terminal leaves canonical
+        mode. Keys sent before that are echoed by the terminal itself, and an
+        arrow then shows as ^[[A beside what the editor draws."""
+        tty = self.tmux("display-message", "-p", "#{pane_tty}").strip()
+
+        def brut():
+            r = subprocess.run(["stty", "-F", tty, "-a"], capture_output=True, text=True)
+            return r.returncode == 0 and "-icanon" in r.stdout.split()
+        self.attendre("the line editor to read the keyboard", brut)
 
     def attendre_ligne(self, ligne, fois=1):
         """Until the screen shows that exact line, that many times."""
