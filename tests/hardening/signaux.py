@@ -57,6 +57,11 @@ class Session:
         self.p.stdin.write(b"".join(l.encode() + b"\n" for l in lignes))
         self.p.stdin.flush()
 
+    def temps_cpu(self):
+        """The processor time the program has spent, in seconds."""
+        champs = open("/proc/%d/stat" % self.p.pid).read().rsplit(")", 1)[1].split()
+        return (int(champs[11]) + int(champs[12])) / os.sysconf("SC_CLK_TCK")
+
     def attend(self, texte, delai=60):
         fin = time.time() + delai
         while texte not in self.lu.replace(b"\r\n", b"\n"):
@@ -149,8 +154,13 @@ def sigint_ajuster(exe, d):
     s.ecrit(*lignes)
     s.ecrit("D(K0,K1)?")
     s.attend(b"D(K0,K1)=")
+    avant = s.temps_cpu()
     s.ecrit("AJUSTER")
-    time.sleep(0.1)
+    # AJUSTER prints nothing until it ends: it is running once it has spent
+    # a twentieth of a second of processor time, however loaded the machine.
+    fin = time.time() + 60
+    while s.temps_cpu() < avant + 0.05 and time.time() < fin:
+        time.sleep(0.005)
     s.p.send_signal(signal.SIGINT)
     s.ecrit("POINTS", "TERMINER")
     status, sortie = s.fin()
