@@ -1,8 +1,9 @@
 // For the Ctrl-C tests under Wine: runs a program on a console of ours, its
 // standard streams ours, passing our standard input to it line by line. A
 // line "@CTRL_C MS" or "@CTRL_BREAK MS" is not passed on: MS milliseconds
-// later the console control event goes to every process of the console (we
-// ignore it). Our exit status is the program's.
+// after the program has read every line before it, the console control event
+// goes to every process of the console (we ignore it). Our exit status is the
+// program's.
 //   envoie_ctrl PROGRAMME.EXE
 #include <windows.h>
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "envoie_ctrl: cannot start %s (%lu)\n", argv[1], (unsigned long)GetLastError());
         return 2;
     }
-    CloseHandle(lire);
+    // Our copy of the reading end stays open, to see what the program has not read yet.
     SetStdHandle(STD_INPUT_HANDLE, entree);
     SetStdHandle(STD_OUTPUT_HANDLE, sortie);
     SetStdHandle(STD_ERROR_HANDLE, erreur);
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
         if (strncmp(ligne, "@CTRL_C ", 8) == 0 || strncmp(ligne, "@CTRL_BREAK ", 12) == 0) {
             bool c = ligne[6] == 'C';
             ms = atoi(ligne + (c ? 8 : 12));
+            DWORD reste = 0;
+            for (int attente = 0; attente < 60000 && PeekNamedPipe(lire, nullptr, 0, nullptr, &reste, nullptr) &&
+                                  reste > 0; attente += 5)
+                Sleep(5);
             Sleep((DWORD)ms);
             if (!GenerateConsoleCtrlEvent(c ? CTRL_C_EVENT : CTRL_BREAK_EVENT, 0)) {
                 fprintf(stderr, "envoie_ctrl: GenerateConsoleCtrlEvent failed (%lu)\n",
