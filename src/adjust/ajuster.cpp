@@ -3,6 +3,7 @@
 // from where they are: the lower objective is kept.
 #include "adjust/ajuster.h"
 
+#include <boost/math/distributions/chi_squared.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -29,6 +30,13 @@ constexpr double PAS_MAX = 0.5;
 // suspect: a mean misfit of 5 sigmas.
 constexpr double INVRAISEMBLABLE = 1000;
 constexpr double SUSPECT = 25;
+// A result beyond the chi-square's 99.9 % quantile is looked at again: its
+// PIRES worst points, each alone, then with the neighbours that two
+// observations tie to it out to ANNEAUX steps, in up to BASCULES rounds.
+constexpr double CHI2_SEUIL = 0.999;
+constexpr int BASCULES = 4;
+constexpr int PIRES = 3;
+constexpr int ANNEAUX = 2;
 // Steps given to a start before it is judged: one still far from a sound
 // objective then is placed again rather than iterated on.
 constexpr int ESSAI_ITERATIONS = 20;
@@ -160,6 +168,11 @@ int surabondance(const coord* t, int count) {
     return modele.ndans - 2 * count;
 }
 
+double chi2_haut(int r) {
+    boost::math::chi_squared_distribution<double> loi(r > 1 ? r : 1);
+    return boost::math::quantile(loi, CHI2_SEUIL);
+}
+
 // At the optimum vPv is about the redundancy; far beyond it, the iteration
 // stopped in a wrong minimum or an observation holds a gross error.
 bool vraisemblable(const coord* t, int count, double obj) {
@@ -211,6 +224,32 @@ passe depuis(coord* t, int count, bool* regulier, bool* faible) {
         p = e;
         *regulier = re;
         for (int k = 0; k < count; k++) t[k] = encore[k];
+    }
+    // A result that the chi-square test refuses: the points that fit worst,
+    // each with its neighbours, are placed again from the others, which stand
+    // now where the adjustment put them (a point or a cluster of points left
+    // on the wrong branch of its loci by the first placement).
+    for (int tour = 0; tour < BASCULES && p.fin != ARRETE; tour++) {
+        if (p.obj <= chi2_haut(surabondance(t, count))) break;
+        static int ordre[MAXPOINTS];
+        int c = moins_bien_places(t, count, ordre, PIRES);
+        bool mieux = false;
+        for (int i = 0; i < c && !mieux && p.fin != ARRETE; i++)
+            for (int a = 0; a <= ANNEAUX && !mieux; a++) {
+                for (int k = 0; k < count; k++) encore[k] = t[k];
+                replacement_autour(encore, count, ordre[i], a);
+                passe e = itere(encore, count, false);
+                if (e.fin == ARRETE) {
+                    p.fin = ARRETE;
+                    break;
+                }
+                if (e.obj < p.obj * (1 - 1e-6) && reguliere(encore, count, faible, false)) {
+                    p = e;
+                    *regulier = mieux = true;
+                    for (int k = 0; k < count; k++) t[k] = encore[k];
+                }
+            }
+        if (!mieux) break;
     }
     // The start kept, iterated to the end if it was only tried.
     if (p.fin == NON_CONVERGE && p.iterations < MAXITERATIONS) {

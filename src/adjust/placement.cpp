@@ -918,6 +918,15 @@ void spirale(const int* ip_de, int count) {
     }
 }
 
+// Every point placed, the unknown ones where t has them.
+void places_en(const coord* t, int* ip_de, int count) {
+    debut_placement(ip_de, count);
+    for (int k = 0; k < count; k++) {
+        place[ip_de[k]] = true;
+        ou[ip_de[k]] = t[k];
+    }
+}
+
 }  // namespace
 
 void positions_quelconques(coord* t, int count) {
@@ -941,11 +950,7 @@ int placement(coord* t, int count, int variante) {
 
 int replacement(coord* t, int count, double seuil, const bool* force) {
     static int ip_de[MAXPOINTS];
-    debut_placement(ip_de, count);
-    for (int k = 0; k < count; k++) {
-        place[ip_de[k]] = true;
-        ou[ip_de[k]] = t[k];
-    }
+    places_en(t, ip_de, count);
     int faux = 0;
     static bool mauvais[MAXPOINTS];
     for (int k = 0; k < count; k++) {
@@ -959,4 +964,53 @@ int replacement(coord* t, int count, double seuil, const bool* force) {
     change_version();
     complete(t, ip_de, count);
     return faux;
+}
+
+int moins_bien_places(const coord* t, int count, int* ordre, int combien) {
+    static int ip_de[MAXPOINTS], rang[MAXPOINTS];
+    static double moyen[MAXPOINTS];
+    places_en(t, ip_de, count);
+    for (int k = 0; k < count; k++) {
+        int ip = ip_de[k], m = debut[ip + 1] - debut[ip];
+        moyen[k] = m > 0 ? accord(ip, ou[ip]) / m : 0;
+        rang[k] = k;
+    }
+    int c = std::min(combien, count);
+    std::partial_sort(rang, rang + c, rang + count, [](int a, int b) {
+        return moyen[a] > moyen[b] || (moyen[a] == moyen[b] && a < b);
+    });
+    for (int k = 0; k < c; k++) ordre[k] = rang[k];
+    return c;
+}
+
+int replacement_autour(coord* t, int count, int k, int anneaux) {
+    static int ip_de[MAXPOINTS], fois[MAXPOINTS];
+    static bool hors[MAXPOINTS];
+    places_en(t, ip_de, count);
+    place[ip_de[k]] = false;
+    // A neighbour that two observations tie to a point moved moves with it:
+    // alone, it would hold that point where it was.
+    for (int a = 0; a < anneaux; a++) {
+        for (int i = 0; i < np; i++) hors[i] = !place[i];
+        for (int i = 0; i < np; i++) {
+            if (!hors[i]) continue;
+            int p[3];
+            for (int v = vdebut[i]; v < vdebut[i + 1]; v++) fois[voisin[v]] = 0;
+            for (int q = debut[i]; q < debut[i + 1]; q++)
+                for (int r = 0, m = points_de(td[obs[q]], p); r < m; r++)
+                    if (p[r] != i) fois[p[r]]++;
+            for (int v = vdebut[i]; v < vdebut[i + 1]; v++) {
+                int j = voisin[v];
+                if (fois[j] >= 2 && tp[j].ninc >= 0 && tp[j].ninc < count) place[j] = false;
+            }
+        }
+    }
+    int n_hors = 0;
+    for (int j = 0; j < count; j++) n_hors += !place[ip_de[j]];
+    bool groupes = en_groupes;
+    en_groupes = true;
+    change_version();
+    complete(t, ip_de, count);
+    en_groupes = groupes;
+    return n_hors;
 }

@@ -27,3 +27,13 @@ int replacement(coord* t, int count, double seuil, const bool* force);
 // (a spiral around the centre of the fixed points, apart from each other):
 // the rank of the normal equations there is the network's own.
 void positions_quelconques(coord* t, int count);
+
+// The combien points of t (their ninc) that fit their own observations worst
+// on the mean, worst first, in ordre; returns how many.
+int moins_bien_places(const coord* t, int count, int* ordre, int combien);
+
+// Places again, from the others held where t has them, point k (its ninc)
+// and the points tied to it by two observations or more, out to anneaux
+// steps from it, as one group where the observations bind them; returns how
+// many it placed again.
+int replacement_autour(coord* t, int count, int k, int anneaux);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -125,6 +126,36 @@ TEST_F(Placement, ASideOfKnownDistanceAndBearingPlacedAsOnePiece) {
         else
             angle(pp, p("A"), q);
         sur_place(2);
+    }
+}
+
+// After an adjustment: the points that fit worst come first, and a point
+// placed again takes with it the neighbours that two observations tie to it.
+// The side P-Q stands 7 m off, R where it belongs.
+TEST_F(Placement, PlacedAgainWithWhatTiesItFromTheOthers) {
+    int pp = inconnu("P", 30, 40), q = inconnu("Q", 75, 55), r = inconnu("R", 60, 80);
+    d(pp, q), g(q, pp);
+    d(p("A"), pp), d(p("B"), q), angle(p("C"), q, pp);
+    d(p("A"), r), d(p("B"), r), d(r, p("D"));
+    d(pp, r);
+    std::vector<coord> apres = verite;
+    for (int k : {0, 1}) apres[k].x += 7;
+    int ordre[3];
+    ASSERT_EQ(moins_bien_places(apres.data(), 3, ordre, 3), 3);
+    EXPECT_EQ(ordre[2], 2);
+    static coord t[MAXPOINTS];
+    // Alone, P follows Q, which holds it where they both stand.
+    std::copy(apres.begin(), apres.end(), t);
+    EXPECT_EQ(replacement_autour(t, 3, 0, 0), 1);
+    EXPECT_NEAR(t[1].x, apres[1].x, 1e-9);
+    EXPECT_GT(fabs(t[0].x - verite[0].x), 1);
+    // With its tied neighbour Q (and not R, one distance away), the side goes back.
+    std::copy(apres.begin(), apres.end(), t);
+    EXPECT_EQ(replacement_autour(t, 3, 0, 1), 2);
+    for (int k = 0; k < 3; k++) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(t[k].x, verite[k].x, 1e-4);
+        EXPECT_NEAR(t[k].y, verite[k].y, 1e-4);
     }
 }
 
