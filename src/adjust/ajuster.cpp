@@ -37,6 +37,10 @@ constexpr double CHI2_SEUIL = 0.999;
 constexpr int BASCULES = 4;
 constexpr int PIRES = 3;
 constexpr int ANNEAUX = 2;
+// When no way of guessing gives a sound result, the network's shape is
+// placed on its own, in the frame of each of its ORIGINES most observed
+// points in turn.
+constexpr int ORIGINES = 4;
 // Steps given to a start before it is judged: one still far from a sound
 // objective then is placed again rather than iterated on.
 constexpr int ESSAI_ITERATIONS = 20;
@@ -180,6 +184,12 @@ bool vraisemblable(const coord* t, int count, double obj) {
     return obj <= INVRAISEMBLABLE * (r > 1 ? r : 1);
 }
 
+// Beyond SUSPECT times the redundancy, a result is said to be suspect.
+bool suspect(const coord* t, int count, double obj) {
+    int r = surabondance(t, count);
+    return obj > SUSPECT * (r > 1 ? r : 1);
+}
+
 // Iteration p, which stopped at its step limit, carried on to MAXITERATIONS.
 passe suite(coord* t, int count, passe p) {
     passe q{};
@@ -308,19 +318,31 @@ void cmd_ajuster() {
     bool regulier = false;
     debut_calcul();
     // Each way of guessing until a regular result with a sound objective;
-    // else a regular result, then the lower objective, is kept.
-    for (int v = 0; v < VARIANTES; v++) {
-        if (v > 0) placement(essai, count, v);
+    // else a regular result, then the lower objective, is kept. Then, while
+    // that is suspect, the shape placed on its own from each origin.
+    auto garde_si_mieux = [&](int v) {
         bool re;
         passe e = depuis(v > 0 ? essai : neuf, count, &re, faible);
-        if (v > 0 && (e.fin == ARRETE || (re && !regulier) || (re == regulier && e.obj < p.obj))) {
+        if (v > 0 && !(e.fin == ARRETE || (re && !regulier) || (re == regulier && e.obj < p.obj)))
+            return;
+        if (v > 0)
             for (int k = 0; k < count; k++) neuf[k] = essai[k];
-        } else if (v > 0) {
-            continue;
-        }
         p = e;
         regulier = re;
+    };
+    for (int v = 0; v < VARIANTES; v++) {
+        if (v > 0) placement(essai, count, v);
+        garde_si_mieux(v);
         if (p.fin == ARRETE || (regulier && vraisemblable(neuf, count, p.obj))) break;
+    }
+    static int origines[ORIGINES];
+    int no = p.fin == ARRETE || (regulier && !suspect(neuf, count, p.obj))
+                 ? 0
+                 : plus_observes(count, origines, ORIGINES);
+    for (int o = 0; o < no; o++) {
+        if (o > 0 && (p.fin == ARRETE || (regulier && !suspect(neuf, count, p.obj)))) break;
+        placement_relatif(essai, count, origines[o]);
+        garde_si_mieux(VARIANTES + o);
     }
     const coord* retenu = neuf;
     if (reprise && p.fin != ARRETE) {
@@ -355,12 +377,11 @@ void cmd_ajuster() {
     if (!utilisable) return;
     if (p.fin == NON_CONVERGE)
         affiche("# Ajustement: pas de convergence en %d iterations\n", MAXITERATIONS);
-    int r = surabondance(estim, count);
-    if (p.obj > SUSPECT * (r > 1 ? r : 1))
+    if (suspect(estim, count, p.obj))
         affiche(
             "# Ajustement: objectif %lf pour une surabondance de %d: minimum local ou faute "
             "probable\n",
-            p.obj, r);
+            p.obj, surabondance(estim, count));
     affiche("# Ajustement: %d iterations, objectif %lf\n", p.iterations, p.obj);
     copie_estimations();
     affiche_calcules();

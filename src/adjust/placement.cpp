@@ -751,6 +751,11 @@ int tranche(const int* ip_de, int count) {
     return 1;
 }
 
+// Placing in a frame of one unknown point's (see placement_relatif): the
+// known points stand elsewhere, and the points placed so far are not
+// adjusted towards them.
+bool sans_connus = false;
+
 // Where the scan for the point to guess starts: another start, other guesses.
 int debut_candidats = 0;
 bool en_groupes = true;       // groups formed: every other variante does without
@@ -875,7 +880,7 @@ int complete(coord* t, const int* ip_de, int count) {
         // What a guess put wrong shows once loops close: the points placed so
         // far are adjusted together, while little else hangs on them.
         if (devine_deja) {
-            affine(ip_de, count);
+            if (!sans_connus) affine(ip_de, count);
             par_les_gisements(ip_de, count);
         }
         // The point to guess: of those with one locus, the one that lets
@@ -1013,4 +1018,79 @@ int replacement_autour(coord* t, int count, int k, int anneaux) {
     complete(t, ip_de, count);
     en_groupes = groupes;
     return n_hors;
+}
+
+int placement_relatif(coord* t, int count, int origine) {
+    static int ip_de[MAXPOINTS];
+    debut_candidats = 0;
+    en_groupes = true;
+    decalage = 0;
+    debut_placement(ip_de, count);
+    spirale(ip_de, count);
+    // The shape first, in the frame of the point origine, where it stands on
+    // the spiral: the known points are out of it.
+    static bool connu_ici[MAXPOINTS];
+    for (int i = 0; i < np; i++) {
+        connu_ici[i] = tp[i].ninc < 0 && place[i];
+        if (connu_ici[i]) place[i] = false;
+    }
+    place[ip_de[origine]] = true;
+    change_version();
+    sans_connus = true;
+    par_les_gisements(ip_de, count);
+    int places = complete(t, ip_de, count);
+    sans_connus = false;
+    // Then the whole shape moved as one piece where the observations towards
+    // the known points put it best.
+    for (int i = 0; i < np; i++) place[i] = connu_ici[i];
+    int a = ip_de[0];
+    for (int k = 0; k < count; k++) {
+        int j = ip_de[k];
+        groupe[j] = a;
+        suivant[j] = k + 1 < count ? ip_de[k + 1] : -1;
+        loc[j] = t[k];
+    }
+    change_version();
+    static lieu l[MAXANCRES];
+    static coord cand[2 * MAXANCRES * MAXANCRES + 1];
+    int nl = 0;
+    cadre = -1;
+    for (int j = a; j >= 0 && nl < MAXANCRES; j = suivant[j])
+        for (int k = debut[j]; k < debut[j + 1] && nl < MAXANCRES; k++)
+            if (lieu_groupe(td[obs[k]], j, a, &l[nl])) nl++;
+    int nc = 0;
+    for (int i = 0; i < nl; i++)
+        for (int j = i + 1; j < nl; j++) nc += rencontre(l[i], l[j], cand + nc);
+    coord meilleur{0, 0, 0};
+    double best = INFINITY;
+    for (int c = 0; c < nc; c++) {
+        double e = accord_groupe(a, cand[c]);
+        if (e < best) best = e, meilleur = cand[c];
+    }
+    if (!(best < INFINITY)) {
+        // Too few loci: the shape's centre on the known points'.
+        coord g{0, 0, 0};
+        for (int k = 0; k < count; k++) g.x += t[k].x / count, g.y += t[k].y / count;
+        meilleur = coord{centre.x - g.x, centre.y - g.y, 0};
+    }
+    for (int k = 0; k < count; k++) {
+        groupe[ip_de[k]] = -1;
+        t[k].x += meilleur.x;
+        t[k].y += meilleur.y;
+    }
+    return places;
+}
+
+int plus_observes(int count, int* ordre, int combien) {
+    static int ip_de[MAXPOINTS], rang[MAXPOINTS], m[MAXPOINTS];
+    debut_placement(ip_de, count);
+    for (int k = 0; k < count; k++) {
+        m[k] = debut[ip_de[k] + 1] - debut[ip_de[k]];
+        rang[k] = k;
+    }
+    int c = std::min(combien, count);
+    std::partial_sort(rang, rang + c, rang + count,
+                      [](int a, int b) { return m[a] > m[b] || (m[a] == m[b] && a < b); });
+    for (int k = 0; k < c; k++) ordre[k] = rang[k];
+    return c;
 }

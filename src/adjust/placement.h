@@ -37,3 +37,14 @@ int moins_bien_places(const coord* t, int count, int* ordre, int combien);
 // steps from it, as one group where the observations bind them; returns how
 // many it placed again.
 int replacement_autour(coord* t, int count, int k, int anneaux);
+
+// Starting positions as placement gives them, but found first in the frame
+// of unknown point origine (its ninc), from the observations between unknown
+// points only, then moved as one piece to where the observations towards the
+// known points put the whole best: for networks that few observations tie
+// to the known points. Returns how many points two loci or a group placed.
+int placement_relatif(coord* t, int count, int origine);
+
+// The combien unknown points (their ninc) with the most observations, most
+// first, in ordre; returns how many.
+int plus_observes(int count, int* ordre, int combien);

@@ -204,8 +204,8 @@ def simules(exe):
 
 def faibles(exe):
     """Weak networks: 100 unknown points, each with three observations of its
-    own, 32 known points. Of those the observations determine, at least 75 %
-    reach the optimum's objective (13 of 17 when this was written: the guesses
+    own, 32 known points. Of those the observations determine, at least 80 %
+    reach the optimum's objective (15 of 17 when this was written: the guesses
     of points held by one observation can miss the basin); every run ends
     normally."""
     from concurrent.futures import ThreadPoolExecutor
@@ -227,7 +227,7 @@ def faibles(exe):
     determines = [x for x in res if x is not None]
     atteints = sum(determines)
     print("30 weak networks: %d determined, %d at the optimum" % (len(determines), atteints))
-    if atteints < 0.75 * len(determines) or len(determines) < 10:
+    if atteints < 0.8 * len(determines) or len(determines) < 10:
         echec("only %d of %d determined weak networks at the optimum" % (atteints, len(determines)))
 
 

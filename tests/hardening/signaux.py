@@ -144,12 +144,12 @@ def sigint_fichier(exe, d):
 
 def sigint_ajuster(exe, d):
     """SIGINT during AJUSTER of a weak network of 100 unknown points, which
-    takes it most of a second here (it tries every way of guessing): no point
+    takes it a second here (it tries every way of placing it): no point
     is computed, POINTS shows the known ones as typed, TERMINER gives 0."""
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "outils"))
     import random
     from reseau_bruite import reseau as reseau_bruite
-    lignes = reseau_bruite(random.Random(13), 100, 300, nconnus=32)
+    lignes = reseau_bruite(random.Random(16), 100, 300, nconnus=32)
     s = Session(exe, d)
     s.ecrit(*lignes)
     s.ecrit("D(K0,K1)?")

@@ -159,6 +159,27 @@ TEST_F(Placement, PlacedAgainWithWhatTiesItFromTheOthers) {
     }
 }
 
+// The shape found from the observations between unknown points, in the
+// frame of any one of them, then moved where the three observations towards
+// the known points put it (a line through A, a circle about B, a line
+// through C), from whichever point it starts.
+TEST_F(Placement, TheShapeOnItsOwnThenMovedOntoTheKnownPoints) {
+    for (int origine = 0; origine < 3; origine++) {
+        SCOPED_TRACE(origine);
+        SetUp();
+        int pp = inconnu("P", 40, 30), q = inconnu("Q", 85, 45), r = inconnu("R", 60, 75);
+        d(pp, q), d(pp, r), d(q, r), g(pp, q), angle(q, pp, r);
+        angle(pp, p("A"), q), d(p("B"), r), g(p("C"), q);
+        static coord t[MAXPOINTS];
+        placement_relatif(t, 3, origine);
+        for (int k = 0; k < 3; k++) {
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(t[k].x, verite[k].x, 1e-4);
+            EXPECT_NEAR(t[k].y, verite[k].y, 1e-4);
+        }
+    }
+}
+
 // Nothing ties them to the known points: spread, apart from each other and
 // from the known points, around the centre (55, 47.5).
 TEST_F(Placement, TheRestSpreadApart) {
