@@ -26,6 +26,7 @@
 #include "commands/rapports.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
+#include "graphw/picture.h"
 #include "survey/tables.h"
 
 namespace {
@@ -124,7 +125,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     atexit(nettoie);
     // The font machinery keeps caches from its first text for the whole run:
     // fill them here, so that they are not taken for a leak of the first input.
+    // Names wait until the picture is read.
     draw_string(0, 0, "A");
+    pixel_dessin(0, 0);
     reset_graph();
     return 0;
 }

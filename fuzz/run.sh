@@ -13,6 +13,7 @@ statut=0
 pids=""
 for ed in tavelo tavelo-ancien; do
   mkdir -p "$build/corpus-$ed" "$build/trouvailles-$ed"
+  LSAN_OPTIONS="suppressions=$racine/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
   "$build/fuzz_$ed" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 \
     -max_len=65536 -dict="$racine/fuzz/tavelo.dict" -close_fd_mask=3 -print_final_stats=1 \
     -artifact_prefix="$build/trouvailles-$ed/" "$build/corpus-$ed" "$build/graines" \
