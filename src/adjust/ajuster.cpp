@@ -26,13 +26,15 @@ constexpr double PIVOT_MIN = 1e-10;  // of the normal equations scaled to a unit
 // wrong place would otherwise run away.
 constexpr double PAS_MAX = 0.5;
 // Objective per redundant observation beyond which a result is no end to the
-// search for a better start, and beyond which the result is said to be
-// suspect: a mean misfit of 5 sigmas.
+// search for a better start, and beyond which the network's shape is placed
+// on its own (a mean misfit of 5 sigmas: a gross error alone seldom goes so
+// far, and costs no extra time).
 constexpr double INVRAISEMBLABLE = 1000;
-constexpr double SUSPECT = 25;
-// A result beyond the chi-square's 99.9 % quantile is looked at again: its
-// PIRES worst points, each alone, then with the neighbours that two
-// observations tie to it out to ANNEAUX steps, in up to BASCULES rounds.
+constexpr double ELOIGNE = 25;
+// A result beyond the chi-square's 99.9 % quantile for its redundancy is
+// said to be suspect, and looked at again first: its PIRES worst points,
+// each alone, then with the neighbours that two observations tie to it out
+// to ANNEAUX steps, in up to BASCULES rounds.
 constexpr double CHI2_SEUIL = 0.999;
 constexpr int BASCULES = 4;
 constexpr int PIRES = 3;
@@ -184,10 +186,9 @@ bool vraisemblable(const coord* t, int count, double obj) {
     return obj <= INVRAISEMBLABLE * (r > 1 ? r : 1);
 }
 
-// Beyond SUSPECT times the redundancy, a result is said to be suspect.
-bool suspect(const coord* t, int count, double obj) {
+bool eloigne(const coord* t, int count, double obj) {
     int r = surabondance(t, count);
-    return obj > SUSPECT * (r > 1 ? r : 1);
+    return obj > ELOIGNE * (r > 1 ? r : 1);
 }
 
 // Iteration p, which stopped at its step limit, carried on to MAXITERATIONS.
@@ -319,7 +320,7 @@ void cmd_ajuster() {
     debut_calcul();
     // Each way of guessing until a regular result with a sound objective;
     // else a regular result, then the lower objective, is kept. Then, while
-    // that is suspect, the shape placed on its own from each origin.
+    // that is far off, the shape placed on its own from each origin.
     auto garde_si_mieux = [&](int v) {
         bool re;
         passe e = depuis(v > 0 ? essai : neuf, count, &re, faible);
@@ -336,11 +337,11 @@ void cmd_ajuster() {
         if (p.fin == ARRETE || (regulier && vraisemblable(neuf, count, p.obj))) break;
     }
     static int origines[ORIGINES];
-    int no = p.fin == ARRETE || (regulier && !suspect(neuf, count, p.obj))
+    int no = p.fin == ARRETE || (regulier && !eloigne(neuf, count, p.obj))
                  ? 0
                  : plus_observes(count, origines, ORIGINES);
     for (int o = 0; o < no; o++) {
-        if (o > 0 && (p.fin == ARRETE || (regulier && !suspect(neuf, count, p.obj)))) break;
+        if (o > 0 && (p.fin == ARRETE || (regulier && !eloigne(neuf, count, p.obj)))) break;
         placement_relatif(essai, count, origines[o]);
         garde_si_mieux(VARIANTES + o);
     }
@@ -377,7 +378,7 @@ void cmd_ajuster() {
     if (!utilisable) return;
     if (p.fin == NON_CONVERGE)
         affiche("# Ajustement: pas de convergence en %d iterations\n", MAXITERATIONS);
-    if (suspect(estim, count, p.obj))
+    if (p.obj > chi2_haut(surabondance(estim, count)))
         affiche(
             "# Ajustement: objectif %lf pour une surabondance de %d: minimum local ou faute "
             "probable\n",

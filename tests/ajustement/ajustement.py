@@ -31,6 +31,7 @@ except ImportError:
     print("skipped: no numpy (python3-numpy)")
     sys.exit(77)
 import ajuster_ref as ref  # noqa: E402
+from precision_ref import quantile_chi2  # noqa: E402
 from reseau_bruite import reseau  # noqa: E402
 
 BANNIERE = "# Logiciel de calculs topographiques\n# Tapez aide pour avoir de l'aide\n\n"
@@ -80,11 +81,12 @@ def compare(r, sortie, exact, quoi):
     on a rounding boundary). Returns 1 when every digit is the same."""
     pos, obj = r.optimum()
     fin = apres(sortie, "# Ajustement: ")
-    # Far beyond the redundancy, the objective is said to be suspect first.
+    # Beyond the 99.9 % quantile of chi-square, the objective is said to be
+    # suspect first.
     surabondance = r.surabondance(pos)
     doute = "# Ajustement: objectif %f pour une surabondance de %d: minimum local ou faute " \
             "probable" % (obj, surabondance)
-    if obj > 25 * max(surabondance, 1):
+    if obj > quantile_chi2(0.999, max(surabondance, 1)):
         if fin[:1] != [doute]:
             echec("%s: no line saying that the objective is suspect" % quoi, doute, *sortie)
         fin = fin[1:]
