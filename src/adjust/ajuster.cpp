@@ -3,8 +3,8 @@
 // from where they are: the lower objective is kept.
 #include "adjust/ajuster.h"
 
-#include <boost/math/distributions/chi_squared.hpp>
 #include <algorithm>
+#include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
 #include <cstdio>
 
@@ -180,15 +180,15 @@ double chi2_haut(int r) {
 }
 
 // At the optimum vPv is about the redundancy; far beyond it, the iteration
-// stopped in a wrong minimum or an observation holds a gross error.
-bool vraisemblable(const coord* t, int count, double obj) {
+// stopped in a wrong minimum or an observation holds a gross error. 1 when
+// obj exceeds fois times the redundancy at t.
+bool au_dela(const coord* t, int count, double obj, double fois) {
     int r = surabondance(t, count);
-    return obj <= INVRAISEMBLABLE * (r > 1 ? r : 1);
+    return obj > fois * (r > 1 ? r : 1);
 }
 
-bool eloigne(const coord* t, int count, double obj) {
-    int r = surabondance(t, count);
-    return obj > ELOIGNE * (r > 1 ? r : 1);
+bool vraisemblable(const coord* t, int count, double obj) {
+    return !au_dela(t, count, obj, INVRAISEMBLABLE);
 }
 
 // Iteration p, which stopped at its step limit, carried on to MAXITERATIONS.
@@ -336,12 +336,12 @@ void cmd_ajuster() {
         garde_si_mieux(v);
         if (p.fin == ARRETE || (regulier && vraisemblable(neuf, count, p.obj))) break;
     }
+    auto assez_pres = [&] {
+        return p.fin == ARRETE || (regulier && !au_dela(neuf, count, p.obj, ELOIGNE));
+    };
     static int origines[ORIGINES];
-    int no = p.fin == ARRETE || (regulier && !eloigne(neuf, count, p.obj))
-                 ? 0
-                 : plus_observes(count, origines, ORIGINES);
-    for (int o = 0; o < no; o++) {
-        if (o > 0 && (p.fin == ARRETE || (regulier && !eloigne(neuf, count, p.obj)))) break;
+    int no = assez_pres() ? 0 : plus_observes(count, origines, ORIGINES);
+    for (int o = 0; o < no && !assez_pres(); o++) {
         placement_relatif(essai, count, origines[o]);
         garde_si_mieux(VARIANTES + o);
     }
@@ -378,11 +378,12 @@ void cmd_ajuster() {
     if (!utilisable) return;
     if (p.fin == NON_CONVERGE)
         affiche("# Ajustement: pas de convergence en %d iterations\n", MAXITERATIONS);
-    if (p.obj > chi2_haut(surabondance(estim, count)))
+    int r = surabondance(estim, count);
+    if (p.obj > chi2_haut(r))
         affiche(
             "# Ajustement: objectif %lf pour une surabondance de %d: minimum local ou faute "
             "probable\n",
-            p.obj, surabondance(estim, count));
+            p.obj, r);
     affiche("# Ajustement: %d iterations, objectif %lf\n", p.iterations, p.obj);
     copie_estimations();
     affiche_calcules();

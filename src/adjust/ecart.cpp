@@ -3,7 +3,6 @@
 // allocates nothing and reads each position in place.
 #include "adjust/ecart.h"
 
-
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
 #include "edition.h"

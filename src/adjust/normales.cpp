@@ -22,9 +22,20 @@ constexpr double PRES_DU_BUT = 1e-3;  // metres: a step that may end the iterati
 modele_lin modeles[2];  // at the iterate, and at the step tried
 normales ne;
 
-}  // namespace
-
-namespace {
+// Each term of the lower triangle that the model's rows add, in one fixed
+// order: f(ligne, col, value).
+template <class F>
+void termes_bas(const modele_lin& m, F f) {
+    for (int i = 0; i < m.nobs; i++) {
+        const ligne_lin& r = m.ligne[i];
+        if (r.exclue != DEDANS) continue;
+        for (int j = 0; j < r.nc; j++) {
+            double pa = r.p * r.a[j];
+            for (int k = 0; k < r.nc; k++)
+                if (r.col[j] >= r.col[k]) f(r.col[j], r.col[k], pa * r.a[k]);
+        }
+    }
+}
 
 // Index of entry (ligne, col) among the values of the compressed matrix c.
 int indice(const creuse& c, int ligne, int col) {
@@ -38,15 +49,7 @@ int indice(const creuse& c, int ligne, int col) {
 void construit_creuse(const modele_lin& m, normales& s) {
     s.termes.clear();
     for (int k = 0; k < s.u; k++) s.termes.emplace_back(k, k, 0.0);  // the diagonal is there
-    for (int i = 0; i < m.nobs; i++) {
-        const ligne_lin& r = m.ligne[i];
-        if (r.exclue != DEDANS) continue;
-        for (int j = 0; j < r.nc; j++) {
-            double pa = r.p * r.a[j];
-            for (int k = 0; k < r.nc; k++)
-                if (r.col[j] >= r.col[k]) s.termes.emplace_back(r.col[j], r.col[k], pa * r.a[k]);
-        }
-    }
+    termes_bas(m, [&](int l, int c, double v) { s.termes.emplace_back(l, c, v); });
     s.nc.resize(s.u, s.u);
     s.nc.setFromTriplets(s.termes.begin(), s.termes.end());
     s.place_terme.clear();
@@ -81,15 +84,7 @@ void assemble(const modele_lin& m, normales& s) {
             double* v = s.nc.valuePtr();
             std::fill(v, v + s.nc.nonZeros(), 0.0);
             int q = 0;
-            for (int i = 0; i < m.nobs; i++) {
-                const ligne_lin& r = m.ligne[i];
-                if (r.exclue != DEDANS) continue;
-                for (int j = 0; j < r.nc; j++) {
-                    double pa = r.p * r.a[j];
-                    for (int k = 0; k < r.nc; k++)
-                        if (r.col[j] >= r.col[k]) v[s.place_terme[q++]] += pa * r.a[k];
-                }
-            }
+            termes_bas(m, [&](int, int, double t) { v[s.place_terme[q++]] += t; });
         }
         for (int i = 0; i < m.nobs; i++) {
             const ligne_lin& r = m.ligne[i];

@@ -612,9 +612,10 @@ double accord_groupe(int a, coord dt) {
     return s;
 }
 
-// How far group a must move to stand right in frame b (-1 the site's): 1 and
-// *dt, or 0 when the observations leave a doubt.
-int ancre(int a, int b, coord* dt) {
+// Where group a fits best when moved into frame b (-1 the site's), among the
+// places where two loci of its move meet: *dt, with the fit there and the
+// best fit of the places that stand apart from it (INFINITY when none).
+double deplacement(int a, int b, coord* dt, double* second) {
     static lieu l[MAXANCRES];
     static coord cand[2 * MAXANCRES * MAXANCRES];
     int nl = 0;
@@ -627,25 +628,31 @@ int ancre(int a, int b, coord* dt) {
     int nc = 0;
     for (int i = 0; i < nl; i++)
         for (int j = i + 1; j < nl; j++) nc += rencontre(l[i], l[j], cand + nc);
-    // The fit of the group's observations towards frame b decides: the best
-    // place, and the best of those that stand apart from it.
-    double best = INFINITY, second = INFINITY;
+    // The fit of the group's observations towards frame b decides.
+    double best = INFINITY;
+    *second = INFINITY;
     coord meilleur{};
     for (int c = 0; c < nc; c++) {
         double s = accord_groupe(a, cand[c]);
         bool loin = best < INFINITY && dist(cand[c], meilleur) > 1e-3 * rayon;
         if (s < best) {
-            if (loin) second = best;
+            if (loin) *second = best;
             best = s;
             meilleur = cand[c];
-        } else if (loin && s < second) {
-            second = s;
+        } else if (loin && s < *second) {
+            *second = s;
         }
     }
     cadre = -1;
-    if (!(best < INFINITY) || second - best < DOUTE) return 0;
     *dt = meilleur;
-    return 1;
+    return best;
+}
+
+// How far group a must move to stand right in frame b: 1 and *dt, or 0 when
+// the observations leave a doubt.
+int ancre(int a, int b, coord* dt) {
+    double second, best = deplacement(a, b, dt, &second);
+    return best < INFINITY && second - best >= DOUTE;
 }
 
 // Merges group a into frame b (-1: places it) after a move of dt.
@@ -932,6 +939,19 @@ void places_en(const coord* t, int* ip_de, int count) {
     }
 }
 
+// The indices of the combien largest of cle[0 .. count-1], largest first
+// (the lower index first between equals), in ordre; returns how many.
+int les_plus_grands(const double* cle, int count, int* ordre, int combien) {
+    static int rang[MAXPOINTS];
+    for (int k = 0; k < count; k++) rang[k] = k;
+    int c = std::min(combien, count);
+    std::partial_sort(rang, rang + c, rang + count, [cle](int a, int b) {
+        return cle[a] > cle[b] || (cle[a] == cle[b] && a < b);
+    });
+    std::copy(rang, rang + c, ordre);
+    return c;
+}
+
 }  // namespace
 
 void positions_quelconques(coord* t, int count) {
@@ -972,20 +992,14 @@ int replacement(coord* t, int count, double seuil, const bool* force) {
 }
 
 int moins_bien_places(const coord* t, int count, int* ordre, int combien) {
-    static int ip_de[MAXPOINTS], rang[MAXPOINTS];
+    static int ip_de[MAXPOINTS];
     static double moyen[MAXPOINTS];
     places_en(t, ip_de, count);
     for (int k = 0; k < count; k++) {
         int ip = ip_de[k], m = debut[ip + 1] - debut[ip];
         moyen[k] = m > 0 ? accord(ip, ou[ip]) / m : 0;
-        rang[k] = k;
     }
-    int c = std::min(combien, count);
-    std::partial_sort(rang, rang + c, rang + count, [](int a, int b) {
-        return moyen[a] > moyen[b] || (moyen[a] == moyen[b] && a < b);
-    });
-    for (int k = 0; k < c; k++) ordre[k] = rang[k];
-    return c;
+    return les_plus_grands(moyen, count, ordre, combien);
 }
 
 int replacement_autour(coord* t, int count, int k, int anneaux) {
@@ -1051,23 +1065,9 @@ int placement_relatif(coord* t, int count, int origine) {
         loc[j] = t[k];
     }
     change_version();
-    static lieu l[MAXANCRES];
-    static coord cand[2 * MAXANCRES * MAXANCRES + 1];
-    int nl = 0;
-    cadre = -1;
-    for (int j = a; j >= 0 && nl < MAXANCRES; j = suivant[j])
-        for (int k = debut[j]; k < debut[j + 1] && nl < MAXANCRES; k++)
-            if (lieu_groupe(td[obs[k]], j, a, &l[nl])) nl++;
-    int nc = 0;
-    for (int i = 0; i < nl; i++)
-        for (int j = i + 1; j < nl; j++) nc += rencontre(l[i], l[j], cand + nc);
-    coord meilleur{0, 0, 0};
-    double best = INFINITY;
-    for (int c = 0; c < nc; c++) {
-        double e = accord_groupe(a, cand[c]);
-        if (e < best) best = e, meilleur = cand[c];
-    }
-    if (!(best < INFINITY)) {
+    coord meilleur;
+    double second;
+    if (!(deplacement(a, -1, &meilleur, &second) < INFINITY)) {
         // Too few loci: the shape's centre on the known points'.
         coord g{0, 0, 0};
         for (int k = 0; k < count; k++) g.x += t[k].x / count, g.y += t[k].y / count;
@@ -1082,15 +1082,9 @@ int placement_relatif(coord* t, int count, int origine) {
 }
 
 int plus_observes(int count, int* ordre, int combien) {
-    static int ip_de[MAXPOINTS], rang[MAXPOINTS], m[MAXPOINTS];
+    static int ip_de[MAXPOINTS];
+    static double m[MAXPOINTS];
     debut_placement(ip_de, count);
-    for (int k = 0; k < count; k++) {
-        m[k] = debut[ip_de[k] + 1] - debut[ip_de[k]];
-        rang[k] = k;
-    }
-    int c = std::min(combien, count);
-    std::partial_sort(rang, rang + c, rang + count,
-                      [](int a, int b) { return m[a] > m[b] || (m[a] == m[b] && a < b); });
-    for (int k = 0; k < c; k++) ordre[k] = rang[k];
-    return c;
+    for (int k = 0; k < count; k++) m[k] = debut[ip_de[k] + 1] - debut[ip_de[k]];
+    return les_plus_grands(m, count, ordre, combien);
 }

@@ -13,6 +13,15 @@
 
 static BOOL WINAPI ignore(DWORD) { return TRUE; }  // the event is for the program, not us
 
+// Until the program has read all that was written to its pipe, a minute at most.
+static void tout_lu(HANDLE lire) {
+    DWORD reste = 0;
+    for (int ms = 0; ms < 60000; ms += 5) {
+        if (!PeekNamedPipe(lire, nullptr, 0, nullptr, &reste, nullptr) || reste == 0) return;
+        Sleep(5);
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     HANDLE entree = GetStdHandle(STD_INPUT_HANDLE), sortie = GetStdHandle(STD_OUTPUT_HANDLE),
@@ -47,10 +56,7 @@ int main(int argc, char** argv) {
         if (strncmp(ligne, "@CTRL_C ", 8) == 0 || strncmp(ligne, "@CTRL_BREAK ", 12) == 0) {
             bool c = ligne[6] == 'C';
             ms = atoi(ligne + (c ? 8 : 12));
-            DWORD reste = 0;
-            for (int attente = 0; attente < 60000 && PeekNamedPipe(lire, nullptr, 0, nullptr, &reste, nullptr) &&
-                                  reste > 0; attente += 5)
-                Sleep(5);
+            tout_lu(lire);
             Sleep((DWORD)ms);
             if (!GenerateConsoleCtrlEvent(c ? CTRL_C_EVENT : CTRL_BREAK_EVENT, 0)) {
                 fprintf(stderr, "envoie_ctrl: GenerateConsoleCtrlEvent failed (%lu)\n",
