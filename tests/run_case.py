@@ -94,15 +94,23 @@ def sans_raisons(data):
     return b"\n".join(l.split(b": ", 1)[0] for l in data.split(b"\n"))
 
 
+def pas_parti(statut, sortie):
+    """A run that the launcher spoilt, not the program: killed from outside
+    (SIGKILL), or ended in failure before the banner, the program's first
+    output. Wine does both now and then on a loaded machine."""
+    return statut == -9 or (statut != 0 and not sortie)
+
+
 def lance(exe, prepare, **kw):
     """Runs exe, through LANCEUR, after prepare() has laid out its files. A run
-    killed from outside (SIGKILL: Wine does it now and then on a loaded
-    machine) is made once more, in a working directory emptied of what it left and
-    laid out again by prepare(), and said so."""
+    that the launcher spoilt (pas_parti) is made once more, in a working
+    directory emptied of what it left and laid out again by prepare(), and
+    said so."""
     prepare()
     r = subprocess.run(LANCEUR + [exe], capture_output=True, **kw)
-    if LANCEUR and r.returncode == -9:
-        print("note: killed by SIGKILL under %s, run again" % LANCEUR[0])
+    if LANCEUR and pas_parti(r.returncode, r.stdout):
+        print("note: status %d with %d bytes out under %s, run again"
+              % (r.returncode, len(r.stdout), LANCEUR[0]))
         dossier = kw.get("cwd")
         for nom in os.listdir(dossier) if dossier else []:  # what the killed run left
             chemin = os.path.join(dossier, nom)

@@ -9,9 +9,9 @@ exit status and every file left in the directory must be the same for both build
   sessions_comparees.py BIN_A BIN_B [N [GRAINE]]
 
 BIN_B may be a Windows build: "wine" is put before it when its name ends in .exe (with the
-caller's WINEPREFIX and WINEDEBUG). A session is run again only when a run was killed from
-outside (SIGKILL: Wine does it now and then on a loaded machine), or when the exit status
-alone differs, with the same output and files and nothing on standard error (a loaded Wine
+caller's WINEPREFIX and WINEDEBUG). A session is run again only when the launcher spoilt a
+run (run_case.pas_parti: killed from outside, or failed before the banner; Wine does both now
+and then on a loaded machine), or when the exit status alone differs, with the same output and files and nothing on standard error (a loaded Wine
 once gave 1 for 0 so); it says so. Any difference in the second run, any other difference,
 or a run that timed out, makes it "differente", with its case, seed and what differs. Exit
 status 1 if any session is "differente".
@@ -101,8 +101,8 @@ def main():
         s = deplace(stdin, rng)
         ra, rb = lance(a, s, files), lance(b, s, files)
         encore = ""
-        if -9 in (ra[1], rb[1]):
-            encore = "killed from outside"
+        if run_case.pas_parti(ra[1], ra[0]) or run_case.pas_parti(rb[1], rb[0]):
+            encore = "status %d/%d, %d/%d bytes out" % (ra[1], rb[1], len(ra[0]), len(rb[0]))
         elif ra[1] != rb[1] and ra[0] == rb[0] and ra[2] == rb[2] and not ra[3] and not rb[3]:
             # The same output and files, only the status: seen once under a loaded
             # Wine (1 for 0), never again in 320 runs of that session.

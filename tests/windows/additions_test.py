@@ -13,6 +13,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import run_case  # noqa: E402
+
 CSV = (b"\xef\xbb\xbfnom;x;y;z\r\nK1;1000,5;2000,25;101,5\r\n\"K 2\";1400;2050;\r\n"
        b"mauvais;abc;1;2\r\nK3;1180.125;2420;\r\n")
 
@@ -61,6 +64,9 @@ def main():
     entree = session(exemples)
     a = lance([linux], exemples, entree)
     b = lance(["wine", windows], exemples, entree)
+    if run_case.pas_parti(b[0], b[1]):
+        print("note: status %d with %d bytes out under wine, run again" % (b[0], len(b[1])))
+        b = lance(["wine", windows], exemples, entree)
     ok = True
     for quoi, x, y in (("exit status", a[0], b[0]), ("stdout", a[1], b[1]), ("stderr", a[2], b[2])):
         if x != y:
