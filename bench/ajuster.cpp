@@ -53,10 +53,10 @@ const charge_t& reseau_charge(int inconnus) {
     }
     c = std::make_unique<charge_t>();
     numerote_inconnus();
-    memcpy(c->p, tp, sizeof tp);
-    c->np = np;
-    memcpy(c->d, td, sizeof td);
-    c->nd = nd;
+    memcpy(c->p, tab.tp, sizeof tab.tp);
+    c->np = tab.np;
+    memcpy(c->d, tab.td, sizeof tab.td);
+    c->nd = tab.nd;
     // "# P12 x y": the true places, in the order the points were named.
     for (size_t at = texte.find("\n# P"); at != std::string::npos;
          at = texte.find("\n# P", at + 1)) {
@@ -70,10 +70,10 @@ const charge_t& reseau_charge(int inconnus) {
 }
 
 void remet(const charge_t& c) {
-    memcpy(tp, c.p, sizeof tp);
-    np = c.np;
-    memcpy(td, c.d, sizeof td);
-    nd = c.nd;
+    memcpy(tab.tp, c.p, sizeof tab.tp);
+    tab.np = c.np;
+    memcpy(tab.td, c.d, sizeof tab.td);
+    tab.nd = c.nd;
 }
 
 // The whole command: numbering, starting positions, iteration, results.
@@ -83,14 +83,14 @@ void bm_ajuster(benchmark::State& st, int inconnus) {
     for (auto _ : st) {
         st.PauseTiming();
         remet(c);
-        for (int i = 0; i < np; i++) tp[i].ninc = -1;
+        for (int i = 0; i < tab.np; i++) tab.tp[i].ninc = -1;
         st.ResumeTiming();
         cmd_ajuster();
     }
     int calcules = 0;
-    for (int i = 0; i < np; i++) calcules += tp[i].ninc >= 0 && connu(coordpoint(i));
+    for (int i = 0; i < tab.np; i++) calcules += tab.tp[i].ninc >= 0 && connu(coordpoint(i));
     st.counters["calcules"] = calcules;
-    st.counters["objectif"] = objectif(estim);
+    st.counters["objectif"] = objectif(res.estim);
 }
 
 // The iteration alone from the true positions: 0 dense, 1 sparse.

@@ -63,20 +63,20 @@ const cliche& charge(int inconnus, int observations, bool vers_connus = false) {
             execute(reseau(o));
         }
         c = std::make_unique<cliche>();
-        memcpy(c->p, tp, sizeof tp);
-        c->np = np;
-        memcpy(c->d, td, sizeof td);
-        c->nd = nd;
+        memcpy(c->p, tab.tp, sizeof tab.tp);
+        c->np = tab.np;
+        memcpy(c->d, tab.td, sizeof tab.td);
+        c->nd = tab.nd;
     }
     return *c;
 }
 
 void remet(const cliche& c) {
     remise();
-    memcpy(tp, c.p, sizeof tp);
-    np = c.np;
-    memcpy(td, c.d, sizeof td);
-    nd = c.nd;
+    memcpy(tab.tp, c.p, sizeof tab.tp);
+    tab.np = c.np;
+    memcpy(tab.td, c.d, sizeof tab.td);
+    tab.nd = c.nd;
 }
 
 struct algorithme {
@@ -95,9 +95,9 @@ const algorithme algorithmes[] = {
 };
 
 void regle(const algorithme& a) {
-    snprintf(algo, MAXALGO, "%s", a.algo);
-    flag_varsimul = a.varsim;
-    vitessedg = a.vitessedg;
+    snprintf(reg.algo, MAXALGO, "%s", a.algo);
+    reg.flag_varsimul = a.varsim;
+    reg.vitessedg = a.vitessedg;
 }
 
 // How the searches evaluate their trials.
@@ -127,7 +127,7 @@ void bm_resoudre(benchmark::State& st, const algorithme* a, int inconnus, int ob
             st.ResumeTiming();
             resoudre(0);
             st.PauseTiming();
-            fin = ecart(estim);
+            fin = ecart(res.estim);
             st.ResumeTiming();
         }
         essai_plein = false;
@@ -147,11 +147,11 @@ void bm_ecart(benchmark::State& st) {
     remet(charge(50, MAXDONNEES));
     {
         muet m;
-        snprintf(algo, MAXALGO, "%s", "29");
+        snprintf(reg.algo, MAXALGO, "%s", "29");
         resoudre(0);
     }
-    for (auto _ : st) benchmark::DoNotOptimize(ecart(estim));
-    st.counters["observations"] = nd;
+    for (auto _ : st) benchmark::DoNotOptimize(ecart(res.estim));
+    st.counters["observations"] = tab.nd;
 }
 
 // The four positions of one point (SIMULT's successive trials), from the kept estimate.
@@ -159,18 +159,18 @@ void bm_base_essais(benchmark::State& st) {
     remet(charge(50, MAXDONNEES));
     {
         muet m;
-        snprintf(algo, MAXALGO, "%s", "29");
+        snprintf(reg.algo, MAXALGO, "%s", "29");
         resoudre(0);
     }
     base_depart(travaux[0]);
     int k = 0;
     for (auto _ : st) {
-        int p = k++ % npt;
+        int p = k++ % res.npt;
         coord pos[4];
         double e[4];
         for (int j = 0; j < 4; j++)
             pos[j] =
-                coord{estim[p].x + (j & 1 ? 0.01 : -0.01), estim[p].y + (j & 2 ? 0.01 : -0.01), 0};
+                coord{res.estim[p].x + (j & 1 ? 0.01 : -0.01), res.estim[p].y + (j & 2 ? 0.01 : -0.01), 0};
         base_essais(base_estim, p, pos, 4, e, travaux[0]);
         benchmark::DoNotOptimize(e[3]);
     }
@@ -228,8 +228,8 @@ void bm_session(benchmark::State& st, facon f) {
 
 // The console report, and the plain and incremental times kept by name for
 // the closing table.
-struct rapport : benchmark::ConsoleReporter {
-    rapport() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
+struct rapport_banc : benchmark::ConsoleReporter {
+    rapport_banc() : ConsoleReporter(isatty(1) ? OO_ColorTabular : OO_Tabular) {}
     std::map<std::string, double> ms;
     std::map<std::string, double> termes, essais;
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -313,7 +313,7 @@ int main(int argc, char** argv) {
             break;
         }
     benchmark::Initialize(&argc, argv);
-    rapport r;
+    rapport_banc r;
     benchmark::RunSpecifiedBenchmarks(&r);
     benchmark::Shutdown();
 

@@ -49,12 +49,12 @@ int charge_precision() {
         double x, y;
         if (sscanf(l.c_str(), "# %31s %lf %lf", nom, &x, &y) != 3) continue;
         int i = cherchepoint(nom);
-        tp[i].x = x;
-        tp[i].y = y;
-        tp[i].ninc = k;
-        estim[k++] = coordpoint(i);
+        tab.tp[i].x = x;
+        tab.tp[i].y = y;
+        tab.tp[i].ninc = k;
+        res.estim[k++] = coordpoint(i);
     }
-    npt = k;
+    res.npt = k;
     static resultat_precision r;
     calcule_precision(&r);
     return r.etat == PRECISION_FAITE && r.u == 200 && r.n == 300;
@@ -85,11 +85,11 @@ void bm_precision_commande(benchmark::State& st) {
 Eigen::MatrixXd normale() {
     static modele_lin m;
     static coord t[MAXPOINTS];
-    for (int i = 0; i < np; i++)
-        if (tp[i].ninc >= 0) t[tp[i].ninc] = coordpoint(i);
+    for (int i = 0; i < tab.np; i++)
+        if (tab.tp[i].ninc >= 0) t[tab.tp[i].ninc] = coordpoint(i);
     lineariser(t, &m);
     static normales s;
-    s.u = 2 * npt;
+    s.u = 2 * res.npt;
     s.creux = false;
     assemble(m, s);
     return s.n;

@@ -41,7 +41,7 @@ void sur_budget(int) { arret_demande = 1; }
 
 void reset_tout() {
     reset_interp();
-    entree = nullptr;
+    lec.entree = nullptr;
     reset_settings();  // closes the journal
     reset_tables();
     reset_resoudre();
@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FILE* f = fmemopen(texte, n ? n : 1, "r");
     if (!f) return 0;
     if (n == 0) fgetc(f);  // the one byte is not input
-    entree = f;
+    lec.entree = f;
     minuterie(BUDGET_US, RELANCE_US);
     interp();
     minuterie(0, 0);

@@ -9,8 +9,8 @@
 
 int main() {
     console_prepare();
-    echelle = 0.3;
-    snprintf(algo, MAXALGO, "%s", "SIMULT");
+    reg.echelle = 0.3;
+    snprintf(reg.algo, MAXALGO, "%s", "SIMULT");
     printf("# Logiciel de calculs topographiques\n");
     printf("# Tapez aide pour avoir de l'aide\n\n");
     init_graph();

@@ -52,8 +52,8 @@ normales ne;
 
 void noms_non_determines(const bool* faible, int count, const char* pourquoi) {
     printf("# Ajustement impossible, %s:", pourquoi);
-    for (int i = 0; i < np; i++)
-        if (tp[i].ninc >= 0 && tp[i].ninc < count && faible[tp[i].ninc]) printf(" %s", tp[i].nom);
+    for (int i = 0; i < tab.np; i++)
+        if (tab.tp[i].ninc >= 0 && tab.tp[i].ninc < count && faible[tab.tp[i].ninc]) printf(" %s", tab.tp[i].nom);
     printf("\n");
 }
 
@@ -159,8 +159,8 @@ struct passe {
 int numerotation_complete(int count) {
     static bool pris[MAXPOINTS];
     for (int k = 0; k < count; k++) pris[k] = false;
-    for (int i = 0; i < np; i++) {
-        int k = tp[i].ninc;
+    for (int i = 0; i < tab.np; i++) {
+        int k = tab.tp[i].ninc;
         if (k < 0) continue;
         if (k >= count || pris[k]) return 0;
         pris[k] = true;
@@ -195,7 +195,7 @@ bool vraisemblable(const coord* t, int count, double obj) {
 passe suite(coord* t, int count, passe p) {
     passe q{};
     q.fin = ajustement(t, count, MAXITERATIONS - p.iterations, &q.iterations, &q.obj, 0,
-                       PAS_MAX * dmoy);
+                       PAS_MAX * res.dmoy);
     q.iterations += p.iterations;
     return q;
 }
@@ -204,7 +204,7 @@ passe suite(coord* t, int count, passe p) {
 // MAXITERATIONS when the objective is sound by then or when sans_essai.
 passe itere(coord* t, int count, bool sans_essai) {
     passe p{};
-    p.fin = ajustement(t, count, ESSAI_ITERATIONS, &p.iterations, &p.obj, 0, PAS_MAX * dmoy);
+    p.fin = ajustement(t, count, ESSAI_ITERATIONS, &p.iterations, &p.obj, 0, PAS_MAX * res.dmoy);
     if (p.fin == NON_CONVERGE && (sans_essai || vraisemblable(t, count, p.obj)))
         p = suite(t, count, p);
     return p;
@@ -274,29 +274,29 @@ passe depuis(coord* t, int count, bool* regulier, bool* faible) {
 
 void cmd_ajuster() {
     init_resoudre();
-    if (n == 0) {
+    if (res.n == 0) {
         printf("# Aucun point connu: ajustement impossible\n");
         return;
     }
-    if (nd == 0) {
+    if (tab.nd == 0) {
         printf("# Aucune observation: ajustement impossible\n");
         return;
     }
     garde_points();
     // No point unknown: the points of the last resolution again, from where
     // they are and from a placement of their own.
-    int inconnus = np - n, count = 0;
+    int inconnus = tab.np - res.n, count = 0;
     bool reprise = inconnus == 0;
     if (reprise)
-        for (int i = 0; i < np; i++) count += tp[i].ninc >= 0;
+        for (int i = 0; i < tab.np; i++) count += tab.tp[i].ninc >= 0;
     else
         count = numerote_inconnus();
     if (reprise && !numerotation_complete(count))
-        for (int i = 0, k = 0; i < np; i++)
-            if (tp[i].ninc >= 0) tp[i].ninc = k++;
+        for (int i = 0, k = 0; i < tab.np; i++)
+            if (tab.tp[i].ninc >= 0) tab.tp[i].ninc = k++;
     static coord ici[MAXPOINTS], neuf[MAXPOINTS];
-    for (int i = 0; i < np; i++)
-        if (tp[i].ninc >= 0) ici[tp[i].ninc] = coordpoint(i);
+    for (int i = 0; i < tab.np; i++)
+        if (tab.tp[i].ninc >= 0) ici[tab.tp[i].ninc] = coordpoint(i);
     placement(neuf, count);
     if (!observes(neuf, count)) {
         rend_points();
@@ -313,7 +313,7 @@ void cmd_ajuster() {
         rend_points();
         return;
     }
-    npt = count;
+    res.npt = count;
     passe p{}, q{};
     static coord essai[MAXPOINTS];
     bool regulier = false;
@@ -365,20 +365,20 @@ void cmd_ajuster() {
         return;
     }
     printf("# %d points inconnus\n", inconnus);
-    for (int i = 0; i < np; i++) estim[i] = coord{INCONNU, INCONNU, INCONNU};
-    for (int i = 0; i < np; i++) {
-        int k = tp[i].ninc;
+    for (int i = 0; i < tab.np; i++) res.estim[i] = coord{INCONNU, INCONNU, INCONNU};
+    for (int i = 0; i < tab.np; i++) {
+        int k = tab.tp[i].ninc;
         if (k < 0) continue;
         // A height entered for the point is kept; otherwise 0, as the searches leave it.
-        double z = tp[i].z != INCONNU ? tp[i].z : 0;
-        estim[k] = coord{retenu[k].x, retenu[k].y, z};
+        double z = tab.tp[i].z != INCONNU ? tab.tp[i].z : 0;
+        res.estim[k] = coord{retenu[k].x, retenu[k].y, z};
     }
     int utilisable = resultat_utilisable(count);
     fin_calcul();
     if (!utilisable) return;
     if (p.fin == NON_CONVERGE)
         affiche("# Ajustement: pas de convergence en %d iterations\n", MAXITERATIONS);
-    int r = surabondance(estim, count);
+    int r = surabondance(res.estim, count);
     if (p.obj > chi2_haut(r))
         affiche(
             "# Ajustement: objectif %lf pour une surabondance de %d: minimum local ou faute "

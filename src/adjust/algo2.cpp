@@ -11,7 +11,7 @@
 static const double Hg = 0.5;  // offsets (i - Hg) * step: half a step either way
 
 static void copie(coord* dst, const coord* src) {
-    for (int p = 0; p < npt; p++) dst[p] = src[p];
+    for (int p = 0; p < res.npt; p++) dst[p] = src[p];
 }
 
 // The plain search: every trial array built in full, every term evaluated by ecart.
@@ -21,28 +21,28 @@ static void resol2_plein() {
     for (int iter = 1; iter < 20000; iter++) {
         if (interrompu()) return;
         q++;
-        if (q >= npt) q = 0;
-        copie(best, estim);
-        double e0 = ecart_plein(estim);
+        if (q >= res.npt) q = 0;
+        copie(rech.best, res.estim);
+        double e0 = ecart_plein(res.estim);
         // npt = 0 leaves nothing to vary: only the step shrinks.
-        if (npt > 0)
+        if (res.npt > 0)
             for (int i = 0; i <= 1; i++)
                 for (int j = 0; j <= 1; j++) {
-                    copie(trial, estim);
-                    trial[q].x += (i - Hg) * step;
-                    trial[q].y += (j - Hg) * step;
-                    double e1 = ecart_plein(trial);
+                    copie(rech.trial, res.estim);
+                    rech.trial[q].x += (i - Hg) * step;
+                    rech.trial[q].y += (j - Hg) * step;
+                    double e1 = ecart_plein(rech.trial);
                     if (e0 > e1) {
                         e0 = e1;
-                        copie(best, trial);
+                        copie(rech.best, rech.trial);
                     }
                 }
         if (!best_change()) {
             step = step * 0.5;
-            if (eqstop > step) return;
+            if (reg.eqstop > step) return;
         }
-        copie(estim, best);
-        for (int p = 0; p < npt; p++) plotpoint(estim[p]);
+        copie(res.estim, rech.best);
+        for (int p = 0; p < res.npt; p++) plotpoint(res.estim[p]);
     }
 }
 
@@ -57,15 +57,15 @@ static void resol2_incr() {
     for (int iter = 1; iter < 20000; iter++) {
         if (interrompu()) return;
         q++;
-        if (q >= npt) q = 0;
+        if (q >= res.npt) q = 0;
         double e0 = base_ecart_de(base_estim, w);
         int gagne = -1;
         coord pos[4];
         double e[4];
-        if (npt > 0) {
+        if (res.npt > 0) {
             for (int t = 0; t < 4; t++) {
                 int i = t >> 1, j = t & 1;
-                pos[t] = estim[q];
+                pos[t] = res.estim[q];
                 pos[t].x += (i - Hg) * step;
                 pos[t].y += (j - Hg) * step;
             }
@@ -78,20 +78,20 @@ static void resol2_incr() {
             qd = q;
             dernier = pos[3];
         }
-        bool change = gagne >= 0 && (pos[gagne].x != estim[q].x || pos[gagne].y != estim[q].y);
+        bool change = gagne >= 0 && (pos[gagne].x != res.estim[q].x || pos[gagne].y != res.estim[q].y);
         if (!change) {
             step = step * 0.5;
-            if (eqstop > step) break;
+            if (reg.eqstop > step) break;
         }
         if (gagne >= 0) {
-            estim[q] = pos[gagne];
+            res.estim[q] = pos[gagne];
             base_adopte(base_estim, q, pos[gagne], gagne, e[gagne], w);
         }
-        for (int p = 0; p < npt; p++) plotpoint(estim[p]);
+        for (int p = 0; p < res.npt; p++) plotpoint(res.estim[p]);
     }
     // What the trials leave in trial: estim, the last visited point at its last trial.
-    for (int p = 0; p < npt; p++) trial[p] = estim[p];
-    if (qd >= 0) trial[qd] = dernier;
+    for (int p = 0; p < res.npt; p++) rech.trial[p] = res.estim[p];
+    if (qd >= 0) rech.trial[qd] = dernier;
 }
 
 void resol2() {

@@ -27,26 +27,26 @@ static coord vers(coord m, coord o, double valeur, double pres) {
 }
 
 coord depl(int i, int j) {
-    const donnee& o = td[j];
+    const donnee& o = tab.td[j];
     coord zero{0, 0, 0};
     if (o.type == 'D') {
-        coord a = position(o.p1, estim), b = position(o.p2, estim);
+        coord a = position(o.p1, res.estim), b = position(o.p2, res.estim);
         // An end without a position proposes nothing: a move towards the
         // marker value would be meaningless.
         if (!connu(a) || !connu(b)) return zero;
-        if (tp[o.p1].ninc == i) return vers(a, b, o.valeur, PRES1);
-        if (tp[o.p2].ninc == i) return vers(b, a, o.valeur, PRES2);
+        if (tab.tp[o.p1].ninc == i) return vers(a, b, o.valeur, PRES1);
+        if (tab.tp[o.p2].ninc == i) return vers(b, a, o.valeur, PRES2);
         return zero;
     }
     if (o.type == 'A') {
         int pts[3] = {o.p1, o.p2, o.p3};
         int k = -1;
         for (int m = 0; m < 3 && k < 0; m++)
-            if (tp[pts[m]].ninc == i) k = m;
+            if (tab.tp[pts[m]].ninc == i) k = m;
         if (k < 0) return zero;
         coord c[3];
         for (int m = 0; m < 3; m++) {
-            c[m] = position(pts[m], estim);
+            c[m] = position(pts[m], res.estim);
             if (!connu(c[m])) return zero;
         }
         double a0 = angle3g(c[0], c[1], c[2]);
@@ -63,19 +63,19 @@ coord depl(int i, int j) {
 }
 
 void resol29() {
-    for (int p = 0; p < npt; p++)
-        if (!connu(estim[p])) estim[p] = C;
+    for (int p = 0; p < res.npt; p++)
+        if (!connu(res.estim[p])) res.estim[p] = res.C;
     for (int passe = 1; passe < LIMITE29; passe++) {
         double moves = 0;
-        for (int i = 0; i < npt; i++) {
+        for (int i = 0; i < res.npt; i++) {
             if (interrompu()) return;
             double sx = 0, sy = 0, T = 0;
-            for (int j = 0; j < nd; j++) {
-                const donnee& o = td[j];
+            for (int j = 0; j < tab.nd; j++) {
+                const donnee& o = tab.td[j];
                 double s = o.sigma;
                 // A bearing never proposes a move; without a sigma of its own
                 // it weighs like an angle.
-                if (s == 0) s = o.type == 'D' ? sigmad : sigmaangle;
+                if (s == 0) s = o.type == 'D' ? reg.sigmad : reg.sigmaangle;
                 double w = o.facteur / (s * s);
                 T = T + w;
                 coord d = depl(i, j);
@@ -84,8 +84,8 @@ void resol29() {
             }
             if (T == 0) continue;  // no weight at all: the point stays
             double mx = sx / T, my = sy / T;
-            estim[i].x += mx;
-            estim[i].y += my;
+            res.estim[i].x += mx;
+            res.estim[i].y += my;
             moves = moves + mx * mx + my * my;
         }
         if (moves < SEUIL29) return;

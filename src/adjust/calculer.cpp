@@ -18,7 +18,7 @@ static void sans_point_connu() { printf("# Aucun point connu: calcul impossible\
 
 static int nb_connus() {
     int k = 0;
-    for (int i = 0; i < np; i++)
+    for (int i = 0; i < tab.np; i++)
         if (connu(coordpoint(i))) k++;
     return k;
 }
@@ -46,14 +46,14 @@ static int un_point_possible() {
 // was interrupted: the table is then put back as the caller kept it.
 static int calcule_point(int ip) {
     init_resoudre();
-    if (n == 0) {
+    if (res.n == 0) {
         sans_point_connu();
         return 0;
     }
-    npt = 1;
-    for (int i = 0; i < np; i++) tp[i].ninc = -1;
-    tp[ip].ninc = 0;
-    estim[0] = coordpoint(ip);
+    res.npt = 1;
+    for (int i = 0; i < tab.np; i++) tab.tp[i].ninc = -1;
+    tab.tp[ip].ninc = 0;
+    res.estim[0] = coordpoint(ip);
     resol();
     if (interrompu()) {
         rend_points();
@@ -65,18 +65,18 @@ static int calcule_point(int ip) {
         rend_points();
         return 1;
     }
-    tp[ip].x = estim[0].x;
-    tp[ip].y = estim[0].y;
-    tp[ip].z = estim[0].z;
-    printf("X(%s)=%lf\nY(%s)=%lf\n", tp[ip].nom, tp[ip].x, tp[ip].nom, tp[ip].y);
+    tab.tp[ip].x = res.estim[0].x;
+    tab.tp[ip].y = res.estim[0].y;
+    tab.tp[ip].z = res.estim[0].z;
+    printf("X(%s)=%lf\nY(%s)=%lf\n", tab.tp[ip].nom, tab.tp[ip].x, tab.tp[ip].nom, tab.tp[ip].y);
     return 1;
 }
 
 static void calcule_liste(const int* liste, int nl) {
     for (int k = 0; k < nl; k++) {
         int i = liste[k];
-        printf("### point %d=%s connu: %d\n", i, tp[i].nom, connu(coordpoint(i)));
-        printf("# Calcul du point inconnu %s\n", tp[i].nom);
+        printf("### point %d=%s connu: %d\n", i, tab.tp[i].nom, connu(coordpoint(i)));
+        printf("# Calcul du point inconnu %s\n", tab.tp[i].nom);
         garde_points();
         if (!calcule_point(i)) return;
     }
@@ -99,22 +99,22 @@ void cmd_calculer(commande& c) {
     if (!place_pour(c.nargs, noms)) return;
     if (!algo_possible(c.nargs)) return;
     init_resoudre();
-    if (n == 0) {
+    if (res.n == 0) {
         sans_point_connu();
         return;
     }
     garde_points();
-    npt = c.nargs;
-    for (int i = 0; i < np; i++) tp[i].ninc = -1;
+    res.npt = c.nargs;
+    for (int i = 0; i < tab.np; i++) tab.tp[i].ninc = -1;
     for (int i = 0; i < c.nargs; i++) {
         int ip = numpoint(c.args[i]);
-        tp[ip].ninc = i;
-        estim[i] = coordpoint(ip);
+        tab.tp[ip].ninc = i;
+        res.estim[i] = coordpoint(ip);
     }
     debut_calcul();
     resol();
     // If not, the points named, new ones included, are as they were.
-    int utilisable = resultat_utilisable(npt);
+    int utilisable = resultat_utilisable(res.npt);
     fin_calcul();
     if (!utilisable) return;
     copie_estimations();
@@ -124,12 +124,12 @@ void cmd_calculer(commande& c) {
 void cmd_cspi(commande&) {
     static int liste[MAXPOINTS];
     int nl = 0;
-    for (int i = 0; i < np; i++)
+    for (int i = 0; i < tab.np; i++)
         if (!connu(coordpoint(i))) liste[nl++] = i;
     if (nl == 0) return;
     if (!un_point_possible()) return;
     for (int k = 0; k < nl; k++)
-        printf("### point %d=%s connu: %d\n", liste[k], tp[liste[k]].nom, 0);
+        printf("### point %d=%s connu: %d\n", liste[k], tab.tp[liste[k]].nom, 0);
     debut_calcul();
     calcule_liste(liste, nl);
     fin_calcul();
@@ -143,11 +143,11 @@ void cmd_csip1(commande& c) {
     printf("# Calcul des points %s a %s\n", c.args[0], c.args[1]);
     int m = entier(c.args[0]), nn = entier(c.args[1]);
     printf("# calcul des points %d a %d\n", m, nn);
-    for (int i = 0; i < np; i++) {
-        int k = entier(tp[i].nom);
-        printf("# point %d=%s : ", k, tp[i].nom);
+    for (int i = 0; i < tab.np; i++) {
+        int k = entier(tab.tp[i].nom);
+        printf("# point %d=%s : ", k, tab.tp[i].nom);
         if (m <= k && k <= nn) {
-            printf("### point %d=%s connu: %d\n", i, tp[i].nom, connu(coordpoint(i)));
+            printf("### point %d=%s connu: %d\n", i, tab.tp[i].nom, connu(coordpoint(i)));
             liste[nl++] = i;
         } else
             printf(" non\n");
@@ -179,7 +179,7 @@ void cmd_csip(commande& c) {
     for (int k = 0; k < nt; k++) {
         garde_points();
         int ip = numpoint(textes[k]);
-        printf("# Calcul du point %s=%s\n", textes[k], tp[ip].nom);
+        printf("# Calcul du point %s=%s\n", textes[k], tab.tp[ip].nom);
         if (!calcule_point(ip)) break;
     }
     fin_calcul();

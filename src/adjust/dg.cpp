@@ -14,7 +14,7 @@
 constexpr int MAXPASSES_DG = 20000;  // passes 1 to 19999, like the other searches
 
 static void copie(coord* dst, const coord* src) {
-    for (int p = 0; p < npt; p++) dst[p] = src[p];
+    for (int p = 0; p < res.npt; p++) dst[p] = src[p];
 }
 
 // Evaluations, plain or at the cost of what moves: a trial moves point p
@@ -22,14 +22,14 @@ static void copie(coord* dst, const coord* src) {
 static bool plein;
 
 static double e_estim() {
-    return plein ? ecart_plein(estim) : base_ecart_de(base_estim, travaux[0]);
+    return plein ? ecart_plein(res.estim) : base_ecart_de(base_estim, travaux[0]);
 }
 
 static void depuis_estim(int p) {
     if (plein)
-        copie(trial, estim);
+        copie(rech.trial, res.estim);
     else
-        trial[p] = estim[p];
+        rech.trial[p] = res.estim[p];
 }
 
 // The incremental way evaluates into two rows in turn and keeps the row of the
@@ -39,9 +39,9 @@ static coord pos_rang[2];
 static double e_rang[2];
 
 static double e_trial(int p) {
-    if (plein) return ecart_plein(trial);
-    base_essais(base_estim, p, &trial[p], 1, &e_rang[rang], travaux[0], rang);
-    pos_rang[rang] = trial[p];
+    if (plein) return ecart_plein(rech.trial);
+    base_essais(base_estim, p, &rech.trial[p], 1, &e_rang[rang], travaux[0], rang);
+    pos_rang[rang] = rech.trial[p];
     return e_rang[rang];
 }
 
@@ -54,28 +54,28 @@ static void accepte() {
 static void deplace(int p) {
     if (plein) return;
     int r = garde_rang;
-    if (r >= 0 && memes_bits(pos_rang[r], estim[p]))
-        base_adopte(base_estim, p, estim[p], r, e_rang[r], travaux[0]);
+    if (r >= 0 && memes_bits(pos_rang[r], res.estim[p]))
+        base_adopte(base_estim, p, res.estim[p], r, e_rang[r], travaux[0]);
     else
-        base_deplace(base_estim, 1, &p, &estim[p], travaux[0]);
+        base_deplace(base_estim, 1, &p, &res.estim[p], travaux[0]);
 }
 
 // The two trials of the gradient, x then y moved by h, evaluated together.
 static void gradient(int p, double h, double* ex, double* ey) {
     depuis_estim(p);
-    trial[p].x += h;
-    coord pos[2] = {trial[p], trial[p]};
+    rech.trial[p].x += h;
+    coord pos[2] = {rech.trial[p], rech.trial[p]};
     pos[1].x -= h;
     pos[1].y += h;
     if (plein) {
-        *ex = ecart_plein(trial);
-        trial[p] = pos[1];
-        *ey = ecart_plein(trial);
+        *ex = ecart_plein(rech.trial);
+        rech.trial[p] = pos[1];
+        *ey = ecart_plein(rech.trial);
         return;
     }
     double e[2];
     base_essais(base_estim, p, pos, 2, e, travaux[0]);
-    trial[p] = pos[1];
+    rech.trial[p] = pos[1];
     *ex = e[0];
     *ey = e[1];
 }
@@ -94,8 +94,8 @@ static int descend(int p, double h, double vinit) {
 
     double v = vinit;
     depuis_estim(p);
-    trial[p].x += gx * v;
-    trial[p].y += gy * v;
+    rech.trial[p].x += gx * v;
+    rech.trial[p].y += gy * v;
     double e1 = e_trial(p);
     double ebest, vbest;
     if (e0 > e1) {
@@ -106,38 +106,38 @@ static int descend(int p, double h, double vinit) {
         int k = 0;
         do {
             k += 1;
-            trial[p] = estim[p];
+            rech.trial[p] = res.estim[p];
             v = 2 * v;
-            trial[p].x += gx * v;
-            trial[p].y += gy * v;
+            rech.trial[p].x += gx * v;
+            rech.trial[p].y += gy * v;
             e1 = e_trial(p);
-            if (ebest < e1 || (deplinit > 0 && gn * v > deplinit)) break;
+            if (ebest < e1 || (reg.deplinit > 0 && gn * v > reg.deplinit)) break;
             ebest = e1;
             vbest = v;
             accepte();
             k += 1;
         } while (k < 10);
-        if (deplinit > 0 && gn * vbest > deplinit) vbest = deplinit / gn;
+        if (reg.deplinit > 0 && gn * vbest > reg.deplinit) vbest = reg.deplinit / gn;
     } else {
         // Too long: cap it, then halve it while it does not help. A zero
         // gradient moves nothing whatever the cap, so it is not divided by.
-        if (deplinit != 0 && gn != 0 && v > deplinit / gn) {
-            v = deplinit / gn;
-            trial[p] = estim[p];
-            trial[p].x += gx * v;
-            trial[p].y += gy * v;
+        if (reg.deplinit != 0 && gn != 0 && v > reg.deplinit / gn) {
+            v = reg.deplinit / gn;
+            rech.trial[p] = res.estim[p];
+            rech.trial[p].x += gx * v;
+            rech.trial[p].y += gy * v;
         }
         ebest = e1;
         vbest = v;
         accepte();  // the first step's, unless the cap moved it
         if (e0 < e1)
             for (int m = 0; m < 10; m++) {
-                trial[p] = estim[p];
+                rech.trial[p] = res.estim[p];
                 v = v / 2;
-                trial[p].x += gx * v;
-                trial[p].y += gy * v;
+                rech.trial[p].x += gx * v;
+                rech.trial[p].y += gy * v;
                 e1 = e_trial(p);
-                if (e0 > e1 || eqstop > gn * vbest || ecartstop > e1) {
+                if (e0 > e1 || reg.eqstop > gn * vbest || reg.ecartstop > e1) {
                     ebest = e1;
                     vbest = v;
                     accepte();
@@ -145,39 +145,39 @@ static int descend(int p, double h, double vinit) {
                 }
             }
     }
-    estim[p].x += gx * vbest;
-    estim[p].y += gy * vbest;
+    res.estim[p].x += gx * vbest;
+    res.estim[p].y += gy * vbest;
     deplace(p);
     printf("\recart=%lf ", ebest);
     fflush(stdout);
-    plotpoint(estim[p]);
+    plotpoint(res.estim[p]);
 
-    if ((gx * gx + gy * gy) * (v * v) < eqstop * eqstop) return 1;
-    return ecartstop > e_estim() ? 1 : 0;
+    if ((gx * gx + gy * gy) * (v * v) < reg.eqstop * reg.eqstop) return 1;
+    return reg.ecartstop > e_estim() ? 1 : 0;
 }
 
 static void passes() {
     static int fini[MAXPOINTS];
-    double h = sigmad;  // difference step, metres
-    double vinit = vitessedg > 0 ? vitessedg : dmoy;
-    for (int p = 0; p < npt; p++)
-        if (!connu(estim[p])) estim[p] = C;
+    double h = reg.sigmad;  // difference step, metres
+    double vinit = reg.vitessedg > 0 ? reg.vitessedg : res.dmoy;
+    for (int p = 0; p < res.npt; p++)
+        if (!connu(res.estim[p])) res.estim[p] = res.C;
     if (!plein) {
         base_depart(travaux[0]);
     }
     for (int passe = 1;; passe++) {
-        for (int p = 0; p < npt; p++) {
+        for (int p = 0; p < res.npt; p++) {
             if (interrompu()) return;
             fini[p] = descend(p, h, vinit);
         }
         bool tous = true;
-        for (int p = 0; p < npt; p++)
+        for (int p = 0; p < res.npt; p++)
             if (!fini[p]) tous = false;
         if (tous || passe + 1 >= MAXPASSES_DG) {
             printf("# e = %lf\n", e_estim());
             if (!tous)
                 printf("# DG: arret apres %d passes sans convergence (ESTOP=%lf, ECARTSTOP=%lf)\n",
-                       passe, eqstop, ecartstop);
+                       passe, reg.eqstop, reg.ecartstop);
             return;
         }
     }
@@ -188,6 +188,6 @@ void resoldg() {
     passes();
     if (plein) return;
     // trial as the copies would have left it: estim, the last point at its last trial.
-    for (int p = 0; p < npt - 1; p++) trial[p] = estim[p];
+    for (int p = 0; p < res.npt - 1; p++) rech.trial[p] = res.estim[p];
     compte_travail(travaux[0]);
 }

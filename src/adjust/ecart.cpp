@@ -9,7 +9,7 @@
 #include "survey/geometrie.h"
 
 coord position(int i, const coord* t) {
-    const point& p = tp[i];
+    const point& p = tab.tp[i];
     if (p.ninc < 0) return coord{p.x, p.y, p.z};
     return t[p.ninc];
 }
@@ -40,13 +40,13 @@ double egisement(coord p, coord q, double valeur, double sigma) {
 // deviations: the mean distance for distances, 100 grads for angles (which
 // makes the coincident-target term 10000 / 100^2 = 1.0).
 static double sigma_distance(const donnee& o) {
-    if constexpr (ancienne) return dmoy != 0 ? dmoy : 1.0;  // 0 before any mapping
-    return o.sigma != 0 ? o.sigma : o.valeur * sigmad1 + sigmad;
+    if constexpr (ancienne) return res.dmoy != 0 ? res.dmoy : 1.0;  // 0 before any mapping
+    return o.sigma != 0 ? o.sigma : o.valeur * reg.sigmad1 + reg.sigmad;
 }
 
 static double sigma_angle(const donnee& o) {
     if constexpr (ancienne) return 100;
-    return o.sigma != 0 ? o.sigma : sigmaangle;
+    return o.sigma != 0 ? o.sigma : reg.sigmaangle;
 }
 
 double sigma_ecart(const donnee& o) { return o.type == 'D' ? sigma_distance(o) : sigma_angle(o); }
@@ -80,12 +80,12 @@ static inline int contribution_de(const donnee& o, P pos, double* c) {
 
 int contribution(int i, const coord* t, double* c) {
     return contribution_de(
-        td[i], [t](int j) { return position(j, t); }, c);
+        tab.td[i], [t](int j) { return position(j, t); }, c);
 }
 
 double ecart(const coord* t) {
     double somme = 0.0;
-    for (int i = 0; i < nd; i++) {
+    for (int i = 0; i < tab.nd; i++) {
         double c;
         if (contribution(i, t, &c)) somme += c;
     }
@@ -104,7 +104,7 @@ void compte_travail(travail& w) {
 
 double ecart_plein(const coord* t) {
     nb_essais++;
-    nb_termes += nd;
+    nb_termes += tab.nd;
     return ecart(t);
 }
 
@@ -125,7 +125,7 @@ static int lus(const donnee& o, int* k) {
         if (o.type == 'A') ref[nr++] = o.p3;
     }
     for (int j = 0; j < nr; j++) {
-        int q = tp[ref[j]].ninc;
+        int q = tab.tp[ref[j]].ninc;
         if (q < 0) continue;
         bool deja = false;  // a point read twice by one observation
         for (int a = 0; a < m; a++) deja = deja || k[a] == q;
@@ -139,21 +139,21 @@ static void ecart_prepare() {
     static int place[MAXPOINTS];
     for (int k = 0; k <= MAXPOINTS; k++) debut[k] = 0;
     int k[3];
-    for (int i = 0; i < nd; i++) {
-        int m = lus(td[i], k);
+    for (int i = 0; i < tab.nd; i++) {
+        int m = lus(tab.td[i], k);
         for (int j = 0; j < m; j++) debut[k[j] + 1]++;
     }
     for (int q = 0; q < MAXPOINTS; q++) debut[q + 1] += debut[q];
     for (int q = 0; q < MAXPOINTS; q++) place[q] = debut[q];
-    for (int i = 0; i < nd; i++) {
-        int m = lus(td[i], k);
+    for (int i = 0; i < tab.nd; i++) {
+        int m = lus(tab.td[i], k);
         for (int j = 0; j < m; j++) liste[place[k[j]]++] = i;
     }
 }
 
 void base_depart(travail& w) {
     ecart_prepare();
-    base_charge(base_estim, estim, w);
+    base_charge(base_estim, res.estim, w);
 }
 
 int nb_lus(int k) { return debut[k + 1] - debut[k]; }
@@ -164,7 +164,7 @@ struct lecture {
     int k;
     coord c;
     coord operator()(int i) const {
-        const point& p = tp[i];
+        const point& p = tab.tp[i];
         if (p.ninc < 0) return coord{p.x, p.y, p.z};
         if (p.ninc == k) return c;
         return vu[p.ninc];
@@ -176,7 +176,7 @@ struct lecture {
 // entry: the same bits as computing it again from the same positions.
 [[gnu::always_inline]] static inline part_obs part_de(int i, const lecture& l,
                                                       const base_ecart* b) {
-    const donnee& o = td[i];
+    const donnee& o = tab.td[i];
     part_obs r{0.0, 0, 0, false};
     if (o.type != 'A') {
         contribution_de(o, l, &r.c);  // r.c stays 0.0 when it is skipped
@@ -193,9 +193,9 @@ struct lecture {
         r.c = o.facteur * (10000 / (sigma * sigma));
         return r;
     }
-    bool garde = b && b->angles[i] && tp[o.p1].ninc != l.k;
-    r.ap = garde && tp[o.p2].ninc != l.k ? b->ap[i] : angleg(s, p);
-    r.aq = garde && tp[o.p3].ninc != l.k ? b->aq[i] : angleg(s, q);
+    bool garde = b && b->angles[i] && tab.tp[o.p1].ninc != l.k;
+    r.ap = garde && tab.tp[o.p2].ninc != l.k ? b->ap[i] : angleg(s, p);
+    r.aq = garde && tab.tp[o.p3].ninc != l.k ? b->aq[i] : angleg(s, q);
     r.angles = true;
     r.c = o.facteur * terme_angle(r.ap, r.aq, o.valeur, sigma);
     return r;
@@ -214,11 +214,11 @@ template <int m>
                                                    const base_ecart& b,
                                                    part_obs (*neuf)[MAXDONNEES],
                                                    double (*nc)[MAXDONNEES], int c) {
-    const donnee& o = td[i];
+    const donnee& o = tab.td[i];
     lecture l{b.vu, k, {}};
     for (int j = 0; j < m; j++) neuf[j][c] = part_obs{0.0, 0, 0, false};
     if (o.type == 'D' || o.type == 'G') {
-        bool m1 = tp[o.p1].ninc == k, m2 = tp[o.p2].ninc == k;
+        bool m1 = tab.tp[o.p1].ninc == k, m2 = tab.tp[o.p2].ninc == k;
         coord a = l(o.p1), z = l(o.p2);
         if (o.type == 'D') {
             // A point that stays put and is not known skips every trial.
@@ -237,7 +237,7 @@ template <int m>
             }
         }
     } else if (o.type == 'A') {
-        bool ms = tp[o.p1].ninc == k, mp = tp[o.p2].ninc == k, mq = tp[o.p3].ninc == k;
+        bool ms = tab.tp[o.p1].ninc == k, mp = tab.tp[o.p2].ninc == k, mq = tab.tp[o.p3].ninc == k;
         coord s0 = l(o.p1), p0 = l(o.p2), q0 = l(o.p3);
         if ((!ms && !connu(s0)) || (!mp && !connu(p0)) || (!mq && !connu(q0)))
             return zeros<m>(neuf, nc, c);
@@ -279,17 +279,17 @@ static void etend(base_ecart& b, int jusqua) {
 // Skipped observations are kept as 0.0: the sum starts at +0.0 and so is never
 // -0.0, and adding +0.0 to it gives back its bits.
 double base_charge(base_ecart& b, const coord* t, travail& w) {
-    for (int q = 0; q < npt; q++) b.vu[q] = t[q];
+    for (int q = 0; q < res.npt; q++) b.vu[q] = t[q];
     lecture l{b.vu, -1, {}};
-    for (int i = 0; i < nd; i++) {
+    for (int i = 0; i < tab.nd; i++) {
         pose(b, i, part_de(i, l, nullptr));
         b.sale[i] = false;
     }
-    w.termes += nd;
+    w.termes += tab.nd;
     b.avant[0] = 0.0;
     b.valide = 0;
-    etend(b, nd);
-    b.somme = b.avant[nd];
+    etend(b, tab.nd);
+    b.somme = b.avant[tab.nd];
     b.somme_ok = true;
     return b.somme;
 }
@@ -301,8 +301,8 @@ double base_ecart_de(base_ecart& b, travail& w) {
 
 double base_somme(base_ecart& b) {
     if (!b.somme_ok) {
-        etend(b, nd);
-        b.somme = b.avant[nd];
+        etend(b, tab.nd);
+        b.somme = b.avant[tab.nd];
         b.somme_ok = true;
     }
     return b.somme;
@@ -323,7 +323,7 @@ static void queues(const base_ecart& b, const int* li, int nl, const double (*ne
         for (int j = 0; j < M; j++) s[j] += neuf[j][c];
         i++;
     }
-    for (; i < nd; i++)
+    for (; i < tab.nd; i++)
         for (int j = 0; j < M; j++) s[j] += b.part[i];
     for (int j = 0; j < M; j++) e[j] = s[j];
 }
@@ -372,7 +372,7 @@ void base_essais(base_ecart& b, int k, const coord* pos, int m, double* e, trava
 }
 
 void base_prete(base_ecart& b) {
-    etend(b, nd);  // a sum already known may still lack its partial sums
+    etend(b, tab.nd);  // a sum already known may still lack its partial sums
     base_somme(b);
 }
 
@@ -400,7 +400,7 @@ static void refait(base_ecart& b, int nk, const int* k, travail& w) {
             }
         }
     lecture l{b.vu, -1, {}};
-    int premier = nd;
+    int premier = tab.nd;
     for (int s = 0; s < ns; s++) {
         int i = b.pile[s];
         b.sale[i] = false;
@@ -421,7 +421,7 @@ void base_deplace(base_ecart& b, int nk, const int* k, const coord* pos, travail
 void base_suit(base_ecart& b, const coord* t, travail& w) {
     static int k[MAXPOINTS];  // the main thread's
     int nk = 0;
-    for (int q = 0; q < npt; q++) {
+    for (int q = 0; q < res.npt; q++) {
         if (!memes_bits(t[q], b.vu[q])) k[nk++] = q;
         b.vu[q] = t[q];
     }

@@ -12,7 +12,7 @@
 #include "graphw/graphw.h"
 
 static void copie(coord* dst, const coord* src) {
-    for (int p = 0; p < npt; p++) dst[p] = src[p];
+    for (int p = 0; p < res.npt; p++) dst[p] = src[p];
 }
 
 // A fixed set of positions whose misfit is shown before the search starts.
@@ -24,17 +24,17 @@ static const double essai[6][2] = {
 // Start of the search, both ways: the steps, the starting estimates and the
 // line showing the misfit of the fixed positions.
 static void depart(double* pas) {
-    double ex = 2.0 * dmoy;
+    double ex = 2.0 * res.dmoy;
     printf("# ex=%lf\n", ex);
-    for (int p = 0; p < npt; p++) {
+    for (int p = 0; p < res.npt; p++) {
         pas[p] = ex;
-        if (!connu(estim[p])) estim[p] = C;
+        if (!connu(res.estim[p])) res.estim[p] = res.C;
     }
     for (int k = 0; k < 6; k++) {
-        trial[k].x = essai[k][0];
-        trial[k].y = essai[k][1];
+        rech.trial[k].x = essai[k][0];
+        rech.trial[k].y = essai[k][1];
     }
-    printf("test: e=%lf\n", ecart_plein(trial));
+    printf("test: e=%lf\n", ecart_plein(rech.trial));
 }
 
 // No gain: much shorter; the near move won: shorter; the far one: longer.
@@ -48,9 +48,9 @@ static double adapte(double pas, int bestk) {
 // largest step and eb, the best misfit of the last point visited.
 static int fin_iteration(const double* pas, double eb) {
     double exm = 0;
-    for (int p = 0; p < npt; p++)
+    for (int p = 0; p < res.npt; p++)
         if (pas[p] > exm) exm = pas[p];
-    if (eqstop > exm) return 1;
+    if (reg.eqstop > exm) return 1;
     if constexpr (ancienne) {
         printf("\rexm=%lf m=%lf ", exm, eb);
         fflush(stdout);
@@ -60,29 +60,29 @@ static int fin_iteration(const double* pas, double eb) {
 
 // The plain search: every trial array built in full, every term evaluated by ecart.
 static void resolexp_plein(double* pas) {
-    double eb = ecart_plein(estim);
+    double eb = ecart_plein(res.estim);
     for (int iter = 1; iter < 30000; iter++) {
-        for (int p = 0; p < npt; p++) {
+        for (int p = 0; p < res.npt; p++) {
             if (interrompu()) return;
-            eb = ecart_plein(estim);
-            copie(best, estim);
+            eb = ecart_plein(res.estim);
+            copie(rech.best, res.estim);
             int bestk = 0;
             for (int k = 1; k <= 2; k++)
                 for (int sx = -1; sx <= 1; sx += 2)
                     for (int sy = -1; sy <= 1; sy += 2) {
-                        copie(trial, estim);
-                        trial[p].x += k * sx * pas[p];
-                        trial[p].y += k * sy * pas[p];
-                        double e1 = ecart_plein(trial);
+                        copie(rech.trial, res.estim);
+                        rech.trial[p].x += k * sx * pas[p];
+                        rech.trial[p].y += k * sy * pas[p];
+                        double e1 = ecart_plein(rech.trial);
                         if (eb > e1) {
                             eb = e1;
                             bestk = k;
-                            copie(best, trial);
+                            copie(rech.best, rech.trial);
                         }
                     }
             pas[p] = adapte(pas[p], bestk);
-            copie(estim, best);
-            for (int q = 0; q < npt; q++) plotpoint(estim[q]);
+            copie(res.estim, rech.best);
+            for (int q = 0; q < res.npt; q++) plotpoint(res.estim[q]);
         }
         if (fin_iteration(pas, eb)) return;
     }
@@ -97,7 +97,7 @@ static void resolexp_incr(double* pas) {
     int pd = -1;      // the last point visited
     coord dernier{};  // its last trial
     for (int iter = 1; iter < 30000; iter++) {
-        for (int p = 0; p < npt; p++) {
+        for (int p = 0; p < res.npt; p++) {
             if (interrompu()) return;
             eb = base_ecart_de(base_estim, w);
             coord pos[8];
@@ -106,7 +106,7 @@ static void resolexp_incr(double* pas) {
             for (int k = 1; k <= 2; k++)
                 for (int sx = -1; sx <= 1; sx += 2)
                     for (int sy = -1; sy <= 1; sy += 2, t++) {
-                        pos[t] = estim[p];
+                        pos[t] = res.estim[p];
                         pos[t].x += k * sx * pas[p];
                         pos[t].y += k * sy * pas[p];
                     }
@@ -122,15 +122,15 @@ static void resolexp_incr(double* pas) {
             pd = p;
             dernier = pos[7];
             if (gagne >= 0) {
-                estim[p] = pos[gagne];
+                res.estim[p] = pos[gagne];
                 base_adopte(base_estim, p, pos[gagne], gagne, e[gagne], w);
             }
-            for (int q = 0; q < npt; q++) plotpoint(estim[q]);
+            for (int q = 0; q < res.npt; q++) plotpoint(res.estim[q]);
         }
         if (fin_iteration(pas, eb)) break;
     }
-    for (int p = 0; p < npt; p++) trial[p] = estim[p];
-    if (pd >= 0) trial[pd] = dernier;
+    for (int p = 0; p < res.npt; p++) rech.trial[p] = res.estim[p];
+    if (pd >= 0) rech.trial[pd] = dernier;
 }
 
 void resolexp() {

@@ -55,18 +55,18 @@ int apres_interruption() {
 }
 
 void garde_points() {
-    np_garde = np;
-    memcpy(gardes, tp, sizeof(point) * (size_t)np);
-    memcpy(estim_garde, estim, sizeof estim);
-    npt_garde = npt;
+    np_garde = tab.np;
+    memcpy(gardes, tab.tp, sizeof(point) * (size_t)tab.np);
+    memcpy(estim_garde, res.estim, sizeof res.estim);
+    npt_garde = res.npt;
 }
 
 void rend_points() {
-    memcpy(tp, gardes, sizeof(point) * (size_t)np_garde);
-    for (int i = np_garde; i < np; i++) tp[i] = point{};
-    np = np_garde;
-    memcpy(estim, estim_garde, sizeof estim);
-    npt = npt_garde;
+    memcpy(tab.tp, gardes, sizeof(point) * (size_t)np_garde);
+    for (int i = np_garde; i < tab.np; i++) tab.tp[i] = point{};
+    tab.np = np_garde;
+    memcpy(res.estim, estim_garde, sizeof res.estim);
+    res.npt = npt_garde;
 }
 
 void reset_interruption() {

@@ -15,7 +15,7 @@ static constexpr double GRADS = 200 / PI;
 // Adds d computed / d (x, y) of point ip to the row, when ip is being computed;
 // an unknown coordinate already in the row gets the sum.
 static void derivee(ligne_lin* r, int ip, double ax, double ay) {
-    int k = tp[ip].ninc;
+    int k = tab.tp[ip].ninc;
     if (k < 0) return;
     int c[2] = {2 * k, 2 * k + 1};
     double a[2] = {ax, ay};
@@ -48,7 +48,7 @@ static int fini(const ligne_lin* r) {
 
 // Observation i at t; derivatives only when asked.
 static void evalue(int i, const coord* t, ligne_lin* r, bool derivees) {
-    const donnee& o = td[i];
+    const donnee& o = tab.td[i];
     r->nc = 0;
     if (o.type != 'D' && o.type != 'A' && o.type != 'G') {
         r->exclue = GENRE_INCONNU;
@@ -103,9 +103,9 @@ static void evalue(int i, const coord* t, ligne_lin* r, bool derivees) {
 void linearise_obs(int i, const coord* t, ligne_lin* r) { evalue(i, t, r, true); }
 
 void lineariser(const coord* t, modele_lin* m) {
-    m->nobs = nd;
+    m->nobs = tab.nd;
     m->ndans = 0;
-    for (int i = 0; i < nd; i++) {
+    for (int i = 0; i < tab.nd; i++) {
         evalue(i, t, &m->ligne[i], true);
         if (m->ligne[i].exclue == DEDANS) m->ndans++;
     }
@@ -113,7 +113,7 @@ void lineariser(const coord* t, modele_lin* m) {
 
 double objectif(const coord* t) {
     double s = 0;
-    for (int i = 0; i < nd; i++) {
+    for (int i = 0; i < tab.nd; i++) {
         ligne_lin r;
         evalue(i, t, &r, false);
         if (r.exclue == DEDANS) s += r.p * (r.l * r.l);
@@ -133,11 +133,11 @@ double objectif_du_modele(const modele_lin& m) {
 }
 
 const char* nom_obs(int i, char* texte, size_t taille) {
-    const donnee& o = td[i];
+    const donnee& o = tab.td[i];
     if (o.type == 'A')
-        snprintf(texte, taille, "ANGLE(%s,%s,%s)", tp[o.p2].nom, tp[o.p1].nom, tp[o.p3].nom);
+        snprintf(texte, taille, "ANGLE(%s,%s,%s)", tab.tp[o.p2].nom, tab.tp[o.p1].nom, tab.tp[o.p3].nom);
     else if (o.type == 'D' || o.type == 'G')
-        snprintf(texte, taille, "%s(%s,%s)", o.type == 'D' ? "D" : "G", tp[o.p1].nom, tp[o.p2].nom);
+        snprintf(texte, taille, "%s(%s,%s)", o.type == 'D' ? "D" : "G", tab.tp[o.p1].nom, tab.tp[o.p2].nom);
     else
         snprintf(texte, taille, "OBSERVATION(%d)", i);
     return texte;

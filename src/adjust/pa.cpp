@@ -41,46 +41,46 @@ static matrice J, r, W, Jt, JtW, N, Ninv, v, dx;
 static coord copie[MAXPOINTS];
 
 int pa_possible(int count) {
-    long m = nd, k = 2L * count;
+    long m = tab.nd, k = 2L * count;
     if (m * m <= MAXELEM && k * m <= MAXELEM && k * k <= MAXELEM) return 1;
     printf(
         "# PA: %d observations et %d points a calculer depassent la capacite des matrices "
         "(au plus %d observations, %d points, 2 x points x observations <= %d)\n",
-        nd, count, MAXOBS_PA, MAXPTS_PA, MAXELEM);
+        tab.nd, count, MAXOBS_PA, MAXPTS_PA, MAXELEM);
     return 0;
 }
 
 void resolpa() {
     // Refused before anything is filled: the estimates stay as they were.
-    if (!pa_possible(npt)) return;
-    for (int k = 0; k < npt; k++)
-        if (!connu(estim[k])) estim[k] = C;
+    if (!pa_possible(res.npt)) return;
+    for (int k = 0; k < res.npt; k++)
+        if (!connu(res.estim[k])) res.estim[k] = res.C;
     for (int passe = 1;; passe++) {
         if (interrompu()) return;
-        J.nlig = nd;
-        J.ncol = 2 * npt;
-        r.nlig = nd;
+        J.nlig = tab.nd;
+        J.ncol = 2 * res.npt;
+        r.nlig = tab.nd;
         r.ncol = 1;
-        W.nlig = W.ncol = nd;
-        for (int e = 0; e < nd * 2 * npt; e++) J.elem[e] = 0;
-        for (int e = 0; e < nd; e++) r.elem[e] = 0;
-        for (int e = 0; e < nd * nd; e++) W.elem[e] = 0;
-        for (int i = 0; i < nd; i++) {
-            const donnee& o = td[i];
+        W.nlig = W.ncol = tab.nd;
+        for (int e = 0; e < tab.nd * 2 * res.npt; e++) J.elem[e] = 0;
+        for (int e = 0; e < tab.nd; e++) r.elem[e] = 0;
+        for (int e = 0; e < tab.nd * tab.nd; e++) W.elem[e] = 0;
+        for (int i = 0; i < tab.nd; i++) {
+            const donnee& o = tab.td[i];
             double s;
             if (o.sigma != 0)
                 s = o.sigma;
             else if (o.type == 'D')
-                s = o.valeur * sigmad1 + sigmad;
+                s = o.valeur * reg.sigmad1 + reg.sigmad;
             else if (o.type == 'A')
-                s = sigmaangle;
+                s = reg.sigmaangle;
             else
                 s = 1.0;
-            W.elem[i * nd + i] = 1 / (s * s);
-            double c0 = obs_calc(estim, o);
+            W.elem[i * tab.nd + i] = 1 / (s * s);
+            double c0 = obs_calc(res.estim, o);
             r.elem[i] = o.valeur - c0;
-            for (int k = 0; k < npt; k++) {
-                for (int q = 0; q < npt; q++) copie[q] = estim[q];
+            for (int k = 0; k < res.npt; k++) {
+                for (int q = 0; q < res.npt; q++) copie[q] = res.estim[q];
                 copie[k].x += H_PA;
                 double c1 = obs_calc(copie, o);
                 copie[k].x -= H_PA;
@@ -102,18 +102,18 @@ void resolpa() {
             printf("# PA: correction non finie a la passe %d, calcul arrete\n", passe);
             return;
         }
-        for (int k = 0; k < npt; k++) {
-            estim[k].x += dx.elem[2 * k];
-            estim[k].y += dx.elem[2 * k + 1];
-            plotpoint(estim[k]);
+        for (int k = 0; k < res.npt; k++) {
+            res.estim[k].x += dx.elem[2 * k];
+            res.estim[k].y += dx.elem[2 * k + 1];
+            plotpoint(res.estim[k]);
         }
         // With no point there is nothing to correct, whatever ESTOP says.
-        if (eqstop > lg || npt == 0) return;
+        if (reg.eqstop > lg || res.npt == 0) return;
         if (passe >= MAXPASSES_PA) {
             printf(
                 "# PA: arret apres %d passes, la correction (%lf) n'est pas descendue sous ESTOP "
                 "(%lf)\n",
-                passe, lg, eqstop);
+                passe, lg, reg.eqstop);
             return;
         }
     }

@@ -64,21 +64,21 @@ int points_de(const donnee& o, int* p) {
 }
 
 void index_observations() {
-    for (int i = 0; i <= np; i++) debut[i] = 0;
+    for (int i = 0; i <= tab.np; i++) debut[i] = 0;
     int p[3];
-    for (int i = 0; i < nd; i++) {
-        int m = points_de(td[i], p);
+    for (int i = 0; i < tab.nd; i++) {
+        int m = points_de(tab.td[i], p);
         for (int j = 0; j < m; j++) {
             bool deja = false;
             for (int k = 0; k < j; k++) deja = deja || p[k] == p[j];
             if (!deja) debut[p[j] + 1]++;
         }
     }
-    for (int i = 0; i < np; i++) debut[i + 1] += debut[i];
+    for (int i = 0; i < tab.np; i++) debut[i + 1] += debut[i];
     static int mis[MAXPOINTS];
-    for (int i = 0; i < np; i++) mis[i] = debut[i];
-    for (int i = 0; i < nd; i++) {
-        int m = points_de(td[i], p);
+    for (int i = 0; i < tab.np; i++) mis[i] = debut[i];
+    for (int i = 0; i < tab.nd; i++) {
+        int m = points_de(tab.td[i], p);
         for (int j = 0; j < m; j++) {
             bool deja = false;
             for (int k = 0; k < j; k++) deja = deja || p[k] == p[j];
@@ -86,18 +86,18 @@ void index_observations() {
         }
     }
     static int vu[MAXPOINTS];
-    for (int i = 0; i < np; i++) vu[i] = -1;
+    for (int i = 0; i < tab.np; i++) vu[i] = -1;
     int nv = 0;
-    for (int i = 0; i < np; i++) {
+    for (int i = 0; i < tab.np; i++) {
         vdebut[i] = nv;
         for (int k = debut[i]; k < debut[i + 1]; k++)
-            for (int j = 0, m = points_de(td[obs[k]], p); j < m; j++)
+            for (int j = 0, m = points_de(tab.td[obs[k]], p); j < m; j++)
                 if (p[j] != i && vu[p[j]] != i) {
                     vu[p[j]] = i;
                     voisin[nv++] = p[j];
                 }
     }
-    vdebut[np] = nv;
+    vdebut[tab.np] = nv;
 }
 
 // 1 when every point of o other than ip is placed.
@@ -127,7 +127,7 @@ double terme(const donnee& o, coord a, coord b, coord c) {
 double accord(int ip, coord c) {
     double s = 0;
     for (int k = debut[ip]; k < debut[ip + 1]; k++) {
-        const donnee& o = td[obs[k]];
+        const donnee& o = tab.td[obs[k]];
         if (o.facteur <= 0 || !autres_places(o, ip)) continue;
         s += terme(o, pos(o.p1, ip, c), pos(o.p2, ip, c), pos(o.p3, ip, c));
     }
@@ -171,7 +171,7 @@ int lieu_de(const donnee& o, int ip, lieu* l) {
 // 1 when c is a number and no placed point stands there.
 int libre(coord c) {
     if (!std::isfinite(c.x) || !std::isfinite(c.y)) return 0;
-    for (int j = 0; j < np; j++)
+    for (int j = 0; j < tab.np; j++)
         if (place[j] && confondus(ou[j], c)) return 0;
     return 1;
 }
@@ -209,7 +209,7 @@ int libre_pour(int ip, coord c) {
 int lieux(int ip, lieu* l) {
     int m = 0;
     for (int k = debut[ip]; k < debut[ip + 1] && m < MAXLIEUX; k++) {
-        const donnee& o = td[obs[k]];
+        const donnee& o = tab.td[obs[k]];
         if (autres_places(o, ip) && lieu_de(o, ip, &l[m])) m++;
     }
     return m;
@@ -290,8 +290,8 @@ void par_les_gisements(const int* ip_de, int count) {
     static int vers2[MAXDONNEES], vers3[MAXDONNEES];  // an angle's sides to p2 and p3
     cotes.clear();
     cote_de.clear();
-    for (int i = 0; i < nd; i++) {
-        const donnee& o = td[i];
+    for (int i = 0; i < tab.nd; i++) {
+        const donnee& o = tab.td[i];
         if (o.facteur <= 0) continue;
         if (o.type == 'D' && o.p1 != o.p2 && o.valeur > 0) cotes[cote_ab(o.p1, o.p2)].d = o.valeur;
         if (o.type == 'G' && o.p1 != o.p2) pose(cote_ab(o.p1, o.p2), o.p1, o.valeur);
@@ -308,8 +308,8 @@ void par_les_gisements(const int* ip_de, int count) {
     // The angles carry a bearing from one side of their vertex to the other.
     for (bool encore = true; encore;) {
         encore = false;
-        for (int i = 0; i < nd; i++) {
-            const donnee& o = td[i];
+        for (int i = 0; i < tab.nd; i++) {
+            const donnee& o = tab.td[i];
             double g;
             if (o.type != 'A' || o.facteur <= 0 || o.p1 == o.p2 || o.p1 == o.p3) continue;
             if (gis(vers2[i], o.p1, &g))
@@ -320,7 +320,7 @@ void par_les_gisements(const int* ip_de, int count) {
     }
     static int col[MAXPOINTS];
     int u = 0;
-    for (int i = 0; i < np; i++) col[i] = -1;
+    for (int i = 0; i < tab.np; i++) col[i] = -1;
     for (int k = 0; k < count; k++)
         if (!place[ip_de[k]]) col[ip_de[k]] = u++;
     std::vector<Eigen::Triplet<double>> t;
@@ -376,7 +376,7 @@ void par_les_gisements(const int* ip_de, int count) {
     if (f.info() != Eigen::Success) return;
     Eigen::VectorXd x = f.solve(a.transpose() * b);
     if (!x.allFinite()) return;
-    for (int i = 0; i < np; i++)
+    for (int i = 0; i < tab.np; i++)
         if (col[i] >= 0) ou[i] = coord{x[2 * col[i]], x[2 * col[i] + 1], 0};
 }
 
@@ -408,7 +408,7 @@ void met(int ip, coord c) {
     ou[ip] = c;
     int p[3];
     for (int k = debut[ip]; k < debut[ip + 1]; k++)
-        for (int j = 0, m = points_de(td[obs[k]], p); j < m; j++) {
+        for (int j = 0, m = points_de(tab.td[obs[k]], p); j < m; j++) {
             at[p[j]].sale = true;
             if (groupe[p[j]] >= 0) a_revoir[groupe[p[j]]] = true;
         }
@@ -451,7 +451,7 @@ int avance(const int* ip_de, int count, bool sur = true) {
 // Observation i's share of the misfit when its points are all placed: 1 and
 // *t, else 0.
 int terme_place(int i, double* t) {
-    const donnee& o = td[i];
+    const donnee& o = tab.td[i];
     int p[3], m = points_de(o, p), tous = m > 0 && o.facteur > 0;
     for (int j = 0; j < m; j++) tous = tous && place[p[j]];
     if (tous) *t = terme(o, ou[o.p1], ou[o.p2], o.type == 'A' ? ou[o.p3] : ou[o.p1]);
@@ -466,7 +466,7 @@ struct somme_termes {
 somme_termes termes_places() {
     somme_termes r{0, 0};
     double t;
-    for (int i = 0; i < nd; i++)
+    for (int i = 0; i < tab.nd; i++)
         if (terme_place(i, &t)) r.s += t, r.n++;
     return r;
 }
@@ -481,16 +481,16 @@ struct etat {
 
 void garde(etat& e) {
     e.version = version;
-    memcpy(e.place, place, sizeof(bool) * np);
-    memcpy(e.ou, ou, sizeof(coord) * np);
-    memcpy(e.at, at, sizeof(attente) * np);
+    memcpy(e.place, place, sizeof(bool) * tab.np);
+    memcpy(e.ou, ou, sizeof(coord) * tab.np);
+    memcpy(e.at, at, sizeof(attente) * tab.np);
 }
 
 void rend(const etat& e) {
     version = e.version;
-    memcpy(place, e.place, sizeof(bool) * np);
-    memcpy(ou, e.ou, sizeof(coord) * np);
-    memcpy(at, e.at, sizeof(attente) * np);
+    memcpy(place, e.place, sizeof(bool) * tab.np);
+    memcpy(ou, e.ou, sizeof(coord) * tab.np);
+    memcpy(at, e.at, sizeof(attente) * tab.np);
 }
 
 // The mean misfit of the observations whose points are all placed, with ip
@@ -590,7 +590,7 @@ double accord_groupe(int a, coord dt) {
         if (!libre_pour(j, ici_j) || (cadre < 0 && dist(ici_j, centre) > HORS_SITE * rayon))
             return INFINITY;
         for (int k = debut[j]; k < debut[j + 1]; k++) {
-            const donnee& o = td[obs[k]];
+            const donnee& o = tab.td[obs[k]];
             int m = points_de(o, p), premier = -1, dehors = 0;
             coord c[3];
             for (int r = 0; r < m; r++) {
@@ -622,7 +622,7 @@ double deplacement(int a, int b, coord* dt, double* second) {
     cadre = b;
     for (int j = a; j >= 0 && nl < MAXANCRES; j = suivant[j])
         for (int k = debut[j]; k < debut[j + 1] && nl < MAXANCRES; k++) {
-            const donnee& o = td[obs[k]];
+            const donnee& o = tab.td[obs[k]];
             if (lieu_groupe(o, j, a, &l[nl])) nl++;
         }
     int nc = 0;
@@ -663,7 +663,7 @@ void rejoint(int a, int b, coord dt) {
     for (int j = a, s; j >= 0; j = s) {
         s = suivant[j];
         for (int k = debut[j]; k < debut[j + 1]; k++)
-            for (int r = 0, m = points_de(td[obs[k]], p); r < m; r++)
+            for (int r = 0, m = points_de(tab.td[obs[k]], p); r < m; r++)
                 if (groupe[p[r]] >= 0) a_revoir[groupe[p[r]]] = true;
         coord p{loc[j].x + dt.x, loc[j].y + dt.y, 0};
         if (b < 0) {
@@ -707,7 +707,7 @@ int par_groupes(const int* ip_de, int count) {
     }
     static int vu[MAXPOINTS];  // the try in which a group was last tried as a frame
     int essai_n = 0;
-    for (int i = 0; i < np; i++) vu[i] = -1;
+    for (int i = 0; i < tab.np; i++) vu[i] = -1;
     for (bool encore = true; encore;) {
         encore = false;
         for (int k = 0; k < count; k++) {
@@ -726,7 +726,7 @@ int par_groupes(const int* ip_de, int count) {
             bool fait = false;
             for (int j = a; j >= 0 && !fait; j = suivant[j])
                 for (int q = debut[j]; q < debut[j + 1] && !fait; q++)
-                    for (int r = 0, m = points_de(td[obs[q]], p); r < m && !fait; r++) {
+                    for (int r = 0, m = points_de(tab.td[obs[q]], p); r < m && !fait; r++) {
                         int b = groupe[p[r]];
                         if (b < 0 || b == a || vu[b] == essai_n) continue;
                         vu[b] = essai_n;
@@ -824,10 +824,10 @@ coord devine(int ip, const lieu& l, const int* ip_de, int count) {
 double distance_voisins() {
     static double d[MAXDONNEES];
     int n = 0;
-    for (int i = 0; i < nd; i++)
-        if (td[i].type == 'D' && td[i].facteur > 0 && td[i].valeur > 0 &&
-            std::isfinite(td[i].valeur))
-            d[n++] = td[i].valeur;
+    for (int i = 0; i < tab.nd; i++)
+        if (tab.td[i].type == 'D' && tab.td[i].facteur > 0 && tab.td[i].valeur > 0 &&
+            std::isfinite(tab.td[i].valeur))
+            d[n++] = tab.td[i].valeur;
     if (n == 0) return rayon / 4;
     std::nth_element(d, d + n / 2, d + n);
     return d[n / 2];
@@ -838,26 +838,26 @@ double distance_voisins() {
 void debut_placement(int* ip_de, int count) {
     int nf = 0;
     centre = coord{0, 0, 0};
-    for (int i = 0; i < np; i++) {
-        place[i] = tp[i].ninc < 0 && connu(coordpoint(i));
+    for (int i = 0; i < tab.np; i++) {
+        place[i] = tab.tp[i].ninc < 0 && connu(coordpoint(i));
         ou[i] = coordpoint(i);
         if (place[i]) {
             centre.x += ou[i].x;
             centre.y += ou[i].y;
             nf++;
         }
-        if (tp[i].ninc >= 0 && tp[i].ninc < count) ip_de[tp[i].ninc] = i;
+        if (tab.tp[i].ninc >= 0 && tab.tp[i].ninc < count) ip_de[tab.tp[i].ninc] = i;
     }
     if (nf > 0) {
         centre.x /= nf;
         centre.y /= nf;
     }
     rayon = 0;
-    for (int i = 0; i < np; i++)
+    for (int i = 0; i < tab.np; i++)
         if (place[i]) rayon += dist(ou[i], centre);
     rayon = nf > 0 && rayon > 0 ? rayon / nf : 1.0;
     portee = distance_voisins();
-    for (int i = 0; i < np; i++) groupe[i] = -1;
+    for (int i = 0; i < tab.np; i++) groupe[i] = -1;
     change_version();
     index_observations();
 }
@@ -1010,17 +1010,17 @@ int replacement_autour(coord* t, int count, int k, int anneaux) {
     // A neighbour that two observations tie to a point moved moves with it:
     // alone, it would hold that point where it was.
     for (int a = 0; a < anneaux; a++) {
-        for (int i = 0; i < np; i++) hors[i] = !place[i];
-        for (int i = 0; i < np; i++) {
+        for (int i = 0; i < tab.np; i++) hors[i] = !place[i];
+        for (int i = 0; i < tab.np; i++) {
             if (!hors[i]) continue;
             int p[3];
             for (int v = vdebut[i]; v < vdebut[i + 1]; v++) fois[voisin[v]] = 0;
             for (int q = debut[i]; q < debut[i + 1]; q++)
-                for (int r = 0, m = points_de(td[obs[q]], p); r < m; r++)
+                for (int r = 0, m = points_de(tab.td[obs[q]], p); r < m; r++)
                     if (p[r] != i) fois[p[r]]++;
             for (int v = vdebut[i]; v < vdebut[i + 1]; v++) {
                 int j = voisin[v];
-                if (fois[j] >= 2 && tp[j].ninc >= 0 && tp[j].ninc < count) place[j] = false;
+                if (fois[j] >= 2 && tab.tp[j].ninc >= 0 && tab.tp[j].ninc < count) place[j] = false;
             }
         }
     }
@@ -1044,8 +1044,8 @@ int placement_relatif(coord* t, int count, int origine) {
     // The shape first, in the frame of the point origine, where it stands on
     // the spiral: the known points are out of it.
     static bool connu_ici[MAXPOINTS];
-    for (int i = 0; i < np; i++) {
-        connu_ici[i] = tp[i].ninc < 0 && place[i];
+    for (int i = 0; i < tab.np; i++) {
+        connu_ici[i] = tab.tp[i].ninc < 0 && place[i];
         if (connu_ici[i]) place[i] = false;
     }
     place[ip_de[origine]] = true;
@@ -1056,7 +1056,7 @@ int placement_relatif(coord* t, int count, int origine) {
     sans_connus = false;
     // Then the whole shape moved as one piece where the observations towards
     // the known points put it best.
-    for (int i = 0; i < np; i++) place[i] = connu_ici[i];
+    for (int i = 0; i < tab.np; i++) place[i] = connu_ici[i];
     int a = ip_de[0];
     for (int k = 0; k < count; k++) {
         int j = ip_de[k];

@@ -17,7 +17,7 @@
 #include "survey/trigo.h"
 
 static modele_lin modele;
-static resultat_precision res;
+static resultat_precision rp;
 static coord ici[MAXPOINTS];  // the table's coordinates in the layout of estim
 
 // Standard ellipse of a point from its 2x2 block of Qxx: semi-axes and the
@@ -66,7 +66,7 @@ static int racine(int k) {
 static int groupes(const resultat_precision* r, const int* rang, int* groupe, int* debut,
                    int* membres, int* odebut, int* obs, int* ogroupe) {
     for (int k = 0; k < r->npc; k++) chef[k] = k;
-    for (int i = 0; i < nd; i++) {
+    for (int i = 0; i < tab.nd; i++) {
         const ligne_lin& o = modele.ligne[i];
         if (o.exclue != DEDANS) continue;
         for (int j = 1; j < o.nc; j++) {
@@ -79,7 +79,7 @@ static int groupes(const resultat_precision* r, const int* rang, int* groupe, in
     for (int k = 0; k < r->npc; k++) groupe[k] = groupe[racine(k)];
     for (int g = 0; g <= ng; g++) debut[g] = odebut[g] = 0;
     for (int k = 0; k < r->npc; k++) debut[groupe[k] + 1]++;
-    for (int i = 0; i < nd; i++) {
+    for (int i = 0; i < tab.nd; i++) {
         const ligne_lin& o = modele.ligne[i];
         ogroupe[i] = o.exclue == DEDANS && o.nc > 0 ? groupe[rang[o.col[0] / 2]] : -1;
         if (ogroupe[i] >= 0) odebut[ogroupe[i] + 1]++;
@@ -94,7 +94,7 @@ static int groupes(const resultat_precision* r, const int* rang, int* groupe, in
         oplace[g] = odebut[g];
     }
     for (int k = 0; k < r->npc; k++) membres[place[groupe[k]]++] = k;
-    for (int i = 0; i < nd; i++)
+    for (int i = 0; i < tab.nd; i++)
         if (ogroupe[i] >= 0) obs[oplace[ogroupe[i]]++] = i;
     return ng;
 }
@@ -180,9 +180,9 @@ void calcule_precision(resultat_precision* r) {
     r->npc = 0;
     r->faute = -1;
     for (int k = 0; k < MAXPOINTS; k++) rang[k] = -1;
-    for (int i = 0; i < np; i++) {
+    for (int i = 0; i < tab.np; i++) {
         r->indetermine[i] = false;
-        int k = tp[i].ninc;
+        int k = tab.tp[i].ninc;
         if (k < 0) continue;
         ici[k] = coordpoint(i);
         rang[k] = r->npc;
@@ -192,7 +192,7 @@ void calcule_precision(resultat_precision* r) {
         r->etat = SANS_RESOLUTION;
         return;
     }
-    if (nd == 0) {
+    if (tab.nd == 0) {
         r->etat = SANS_OBSERVATION;
         return;
     }
@@ -213,7 +213,7 @@ void calcule_precision(resultat_precision* r) {
     r->chi2 = 0;
     double wmax = 0;
     int imax = -1;
-    for (int i = 0; i < nd; i++) {
+    for (int i = 0; i < tab.nd; i++) {
         const ligne_lin& o = modele.ligne[i];
         if (o.exclue != DEDANS) continue;
         obs_precision& q = r->obs[i];
@@ -259,53 +259,53 @@ static void dessine_ellipses(const resultat_precision* r, double f) {
 }
 
 void precision() {
-    calcule_precision(&res);
-    if (res.etat == SANS_RESOLUTION) {
+    calcule_precision(&rp);
+    if (rp.etat == SANS_RESOLUTION) {
         printf("# PRECISION: aucun point calcule, lancez d'abord RESOUDRE ou CALCULER\n");
         return;
     }
-    if (res.etat == SANS_OBSERVATION) {
+    if (rp.etat == SANS_OBSERVATION) {
         printf("# PRECISION: aucune observation\n");
         return;
     }
-    if (res.etat == SINGULIERE) {
+    if (rp.etat == SINGULIERE) {
         printf("# PRECISION refusee: points non determines par les observations:");
-        for (int i = 0; i < np; i++)
-            if (res.indetermine[i]) printf(" %s", tp[i].nom);
+        for (int i = 0; i < tab.np; i++)
+            if (rp.indetermine[i]) printf(" %s", tab.tp[i].nom);
         printf("\n");
         return;
     }
     char nom[MAXNOMOBS];
-    for (int i = 0; i < nd; i++) {
+    for (int i = 0; i < tab.nd; i++) {
         int e = modele.ligne[i].exclue;
         if (e != DEDANS)
             affiche("# %s ecartee: %s\n", nom_obs(i, nom, sizeof nom), texte_exclusion(e));
     }
-    affiche("# Precision: %d observations, %d inconnues, surabondance %d\n", res.n, res.u, res.r);
-    if (res.r > 0)
-        affiche("# Sigma0=%lf chi2=%lf [%lf, %lf] %s\n", sqrt(res.chi2 / res.r), res.chi2, res.bas,
-                res.haut, res.bas <= res.chi2 && res.chi2 <= res.haut ? "accepte" : "refuse");
+    affiche("# Precision: %d observations, %d inconnues, surabondance %d\n", rp.n, rp.u, rp.r);
+    if (rp.r > 0)
+        affiche("# Sigma0=%lf chi2=%lf [%lf, %lf] %s\n", sqrt(rp.chi2 / rp.r), rp.chi2, rp.bas,
+                rp.haut, rp.bas <= rp.chi2 && rp.chi2 <= rp.haut ? "accepte" : "refuse");
     else
         affiche("# Sigma0 indetermine: aucune surabondance, pas de test\n");
     double amax = 0;
-    for (int k = 0; k < res.npc; k++) {
-        const point_precision& e = res.pt[k];
-        affiche("# %s: sx=%lf sy=%lf a=%lf b=%lf g=%lf dx=%lf dy=%lf\n", tp[e.ip].nom, e.sx, e.sy,
+    for (int k = 0; k < rp.npc; k++) {
+        const point_precision& e = rp.pt[k];
+        affiche("# %s: sx=%lf sy=%lf a=%lf b=%lf g=%lf dx=%lf dy=%lf\n", tab.tp[e.ip].nom, e.sx, e.sy,
                 e.a, e.b, e.g, e.dx, e.dy);
         if (e.a > amax) amax = e.a;
     }
-    for (int i = 0; i < nd; i++) {
+    for (int i = 0; i < tab.nd; i++) {
         if (modele.ligne[i].exclue != DEDANS) continue;
-        const obs_precision& q = res.obs[i];
+        const obs_precision& q = rp.obs[i];
         affiche("# %s v=%lf sv=%lf r=%lf w=%lf%s\n", nom_obs(i, nom, sizeof nom), q.v, q.sv, q.r,
-                q.w, i == res.faute ? " FAUTE?" : "");
+                q.w, i == rp.faute ? " FAUTE?" : "");
     }
-    if (res.faute >= 0)
-        affiche("# Faute probable: %s w=%lf\n", nom_obs(res.faute, nom, sizeof nom),
-                res.obs[res.faute].w);
-    double f = DEMI_AXE_PIXELS / (amax * scale);
+    if (rp.faute >= 0)
+        affiche("# Faute probable: %s w=%lf\n", nom_obs(rp.faute, nom, sizeof nom),
+                rp.obs[rp.faute].w);
+    double f = DEMI_AXE_PIXELS / (amax * carte.scale);
     if (std::isfinite(f) && f > 0) {
-        dessine_ellipses(&res, f);
+        dessine_ellipses(&rp, f);
         affiche("# Ellipses agrandies %lf fois\n", f);
     } else {
         affiche("# Ellipses non dessinees: le dessin n'a pas d'echelle\n");

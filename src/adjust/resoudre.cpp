@@ -18,26 +18,23 @@
 #include "graphw/graphw.h"
 #include "survey/geometrie.h"
 
-coord estim[MAXPOINTS];
-int npt = 0;
-int n = 0;
-double dmoy = 0;
-double xmin, xmax, ymin, ymax, xspan, yspan, xscale, yscale;
+resolution res;
 
 void reset_resoudre() {
-    for (coord& e : estim) e = coord{0, 0, 0};
-    npt = n = 0;
-    dmoy = 0;
-    xmin = xmax = ymin = ymax = xspan = yspan = xscale = yscale = 0;
+    for (coord& e : res.estim) e = coord{0, 0, 0};
+    res.npt = res.n = 0;
+    res.C = coord{0, 0, 0};
+    res.dmoy = 0;
+    res.xmin = res.xmax = res.ymin = res.ymax = res.xspan = res.yspan = res.xscale = res.yscale = 0;
 }
 
 void init_resoudre() {
     double x0 = 999999999.0, y0 = 999999999.0, x1 = -999999999.0, y1 = -999999999.0;
     double sx = 0, sy = 0;
     int k = 0;
-    for (int i = 0; i < np; i++) {
+    for (int i = 0; i < tab.np; i++) {
         if (!connu(coordpoint(i))) continue;
-        const point& p = tp[i];
+        const point& p = tab.tp[i];
         if (x0 > p.x) x0 = p.x;
         if (x1 < p.x) x1 = p.x;
         if (y0 > p.y) y0 = p.y;
@@ -46,76 +43,77 @@ void init_resoudre() {
         sx += p.x;
         sy += p.y;
     }
-    n = k;
+    res.n = k;
     // With no known point the centre would be 0/0: the mapping and the mean
     // distance keep their values, and the callers refuse to compute.
-    if (n == 0) return;
-    xmin = x0;
-    xmax = x1;
-    ymin = y0;
-    ymax = y1;
-    C.x = sx / n;
-    C.y = sy / n;
-    xspan = xmax - xmin;
-    yspan = ymax - ymin;
-    xscale = width / xspan;
-    yscale = height / yspan;
-    scale = yscale < xscale ? yscale : xscale;
-    scale = echelle * scale;
-    dmoy = 0;
-    coord centre{C.x, C.y, 0};
-    for (int i = 0; i < np; i++) {
+    if (res.n == 0) return;
+    res.xmin = x0;
+    res.xmax = x1;
+    res.ymin = y0;
+    res.ymax = y1;
+    res.C.x = sx / res.n;
+    res.C.y = sy / res.n;
+    carte.C = res.C;
+    res.xspan = res.xmax - res.xmin;
+    res.yspan = res.ymax - res.ymin;
+    res.xscale = width / res.xspan;
+    res.yscale = height / res.yspan;
+    carte.scale = res.yscale < res.xscale ? res.yscale : res.xscale;
+    carte.scale = reg.echelle * carte.scale;
+    res.dmoy = 0;
+    coord centre{res.C.x, res.C.y, 0};
+    for (int i = 0; i < tab.np; i++) {
         coord c = coordpoint(i);
         if (!connu(c)) continue;
-        dmoy += dist(c, centre);
-        plotpointname(c, tp[i].nom);
+        res.dmoy += dist(c, centre);
+        plotpointname(c, tab.tp[i].nom);
     }
-    dmoy = dmoy / n;
-    if (dmoy == 0) dmoy = 1.0;
+    res.dmoy = res.dmoy / res.n;
+    if (res.dmoy == 0) res.dmoy = 1.0;
 }
 
 void resol() {
-    if (strcmp(algo, "SIMULT") == 0)
+    if (strcmp(reg.algo, "SIMULT") == 0)
         resol1();
-    else if (strcmp(algo, "2") == 0)
+    else if (strcmp(reg.algo, "2") == 0)
         resol2();
-    else if (strcmp(algo, "EXP") == 0)
+    else if (strcmp(reg.algo, "EXP") == 0)
         resolexp();
-    else if (strcmp(algo, "DG") == 0)
+    else if (strcmp(reg.algo, "DG") == 0)
         resoldg();
-    else if (strcmp(algo, "PA") == 0)
+    else if (strcmp(reg.algo, "PA") == 0)
         resolpa();
-    else if (strcmp(algo, "29") == 0)
+    else if (strcmp(reg.algo, "29") == 0)
         resol29();
 }
 
 int algo_possible(int count) {
-    if (strcmp(algo, "PA") == 0) return pa_possible(count);
+    if (strcmp(reg.algo, "PA") == 0) return pa_possible(count);
     return 1;
 }
 
 int numerote_inconnus() {
     int k = 0;
-    for (int i = 0; i < np; i++) tp[i].ninc = connu(coordpoint(i)) ? -1 : k++;
+    for (int i = 0; i < tab.np; i++) tab.tp[i].ninc = connu(coordpoint(i)) ? -1 : k++;
     return k;
 }
 
 void resoudre(int flag) {
     init_resoudre();
-    if (n == 0) {
+    if (res.n == 0) {
         printf("# Aucun point connu: resolution impossible\n");
         return;
     }
-    int inconnus = np - n;
+    int inconnus = tab.np - res.n;
     if (!algo_possible(inconnus)) return;
     garde_points();
-    npt = inconnus;
-    printf("# %d points inconnus\n", npt);
+    res.npt = inconnus;
+    printf("# %d points inconnus\n", res.npt);
     numerote_inconnus();
-    for (int i = 0; i < np; i++) estim[i] = coord{INCONNU, INCONNU, INCONNU};
+    for (int i = 0; i < tab.np; i++) res.estim[i] = coord{INCONNU, INCONNU, INCONNU};
     debut_calcul();
     resol();
-    int utilisable = resultat_utilisable(npt);
+    int utilisable = resultat_utilisable(res.npt);
     fin_calcul();
     if (!utilisable) return;
     copie_estimations();
@@ -137,7 +135,7 @@ int resultat_utilisable(int count) {
 
 int estimations_finies(int count) {
     for (int k = 0; k < count; k++) {
-        const coord& e = estim[k];
+        const coord& e = res.estim[k];
         if (std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.z)) continue;
         printf("# Position calculee non finie: points inchanges\n");
         return 0;
@@ -146,18 +144,18 @@ int estimations_finies(int count) {
 }
 
 void copie_estimations() {
-    for (int i = 0; i < np; i++) {
-        point& p = tp[i];
+    for (int i = 0; i < tab.np; i++) {
+        point& p = tab.tp[i];
         if (p.ninc < 0) continue;
-        p.x = estim[p.ninc].x;
-        p.y = estim[p.ninc].y;
-        p.z = estim[p.ninc].z;
+        p.x = res.estim[p.ninc].x;
+        p.y = res.estim[p.ninc].y;
+        p.z = res.estim[p.ninc].z;
     }
 }
 
 void affiche_calcules() {
-    for (int i = 0; i < np; i++) {
-        const point& p = tp[i];
+    for (int i = 0; i < tab.np; i++) {
+        const point& p = tab.tp[i];
         if (p.ninc < 0) continue;
         affiche("X(%s)=%lf\nY(%s)=%lf\n", p.nom, p.x, p.nom, p.y);
         plotpointname(coordpoint(i), p.nom);

@@ -2,13 +2,8 @@
 // runs the algorithm named by ALGO and copies the estimates back.
 #pragma once
 
-#include "survey/tables.h"
+#include "adjust/etat.h"
 
-extern coord estim[MAXPOINTS];  // entry k: estimate of the point whose ninc is k
-extern int npt;                 // number of points being solved
-extern int n;                   // number of known points
-extern double dmoy;             // mean distance of the known points from C (1.0 when 0)
-extern double xmin, xmax, ymin, ymax, xspan, yspan, xscale, yscale;
 
 // Resolution of every unknown point; flag 1 also prints and draws the results.
 // Refused (no known point, beyond the algorithm's capacity), interrupted, or

@@ -12,17 +12,15 @@
 #include "commands/settings.h"
 #include "graphw/graphw.h"
 
-coord trial[MAXPOINTS];
-coord best[MAXPOINTS];
-coord digits[MAXPOINTS];
+recherche rech;
 
 constexpr double Hg = 0.5;  // grid position Hg is offset 0
 constexpr int Kg = 2;       // positions per axis: 2 * Hg + 1
 constexpr int MAXITER = 20000;
 
 int best_change() {
-    for (int p = 0; p < npt; p++)
-        if (best[p].x != estim[p].x || best[p].y != estim[p].y) return 1;
+    for (int p = 0; p < res.npt; p++)
+        if (rech.best[p].x != res.estim[p].x || rech.best[p].y != res.estim[p].y) return 1;
     return 0;
 }
 
@@ -63,9 +61,9 @@ int suivant1(int* b, coord* d, int count, int a) {
 }
 
 double depart_grille() {
-    for (int p = 0; p < npt; p++)
-        if (!connu(estim[p])) estim[p] = C;
-    return deplinit > 0 ? deplinit : dmoy / Hg;
+    for (int p = 0; p < res.npt; p++)
+        if (!connu(res.estim[p])) res.estim[p] = res.C;
+    return reg.deplinit > 0 ? reg.deplinit : res.dmoy / Hg;
 }
 
 // End of an iteration: without a change the step is halved, and the search
@@ -73,11 +71,11 @@ double depart_grille() {
 static int fin_iteration(double* step) {
     if (!best_change()) {
         *step = *step * 0.5;
-        if (eqstop > *step) return 1;
+        if (reg.eqstop > *step) return 1;
     }
-    for (int p = 0; p < npt; p++) {
-        estim[p] = best[p];
-        plotpoint(estim[p]);
+    for (int p = 0; p < res.npt; p++) {
+        res.estim[p] = rech.best[p];
+        plotpoint(res.estim[p]);
     }
     return 0;
 }
@@ -86,28 +84,28 @@ static int fin_iteration(double* step) {
 static void resol1_plein() {
     double step = depart_grille();
     for (int iter = 1; iter < MAXITER; iter++) {
-        for (int p = 0; p < npt; p++) best[p] = estim[p];
+        for (int p = 0; p < res.npt; p++) rech.best[p] = res.estim[p];
         int courant = 0;
-        if (flag_varsimul) {
-            for (int p = 0; p < npt; p++) digits[p].x = digits[p].y = 0;
+        if (reg.flag_varsimul) {
+            for (int p = 0; p < res.npt; p++) rech.digits[p].x = rech.digits[p].y = 0;
         } else {
-            for (int p = 0; p < npt; p++) digits[p].x = digits[p].y = Hg;
-            digits[0].x = digits[0].y = 0;
+            for (int p = 0; p < res.npt; p++) rech.digits[p].x = rech.digits[p].y = Hg;
+            rech.digits[0].x = rech.digits[0].y = 0;
         }
-        double e0 = ecart_plein(estim);
+        double e0 = ecart_plein(res.estim);
         int encore;
         do {
             if (interrompu()) return;
-            for (int p = 0; p < npt; p++) {
-                trial[p].x = (digits[p].x - Hg) * step + estim[p].x;
-                trial[p].y = (digits[p].y - Hg) * step + estim[p].y;
+            for (int p = 0; p < res.npt; p++) {
+                rech.trial[p].x = (rech.digits[p].x - Hg) * step + res.estim[p].x;
+                rech.trial[p].y = (rech.digits[p].y - Hg) * step + res.estim[p].y;
             }
-            double e1 = ecart_plein(trial);
+            double e1 = ecart_plein(rech.trial);
             if (e0 > e1) {
                 e0 = e1;
-                for (int p = 0; p < npt; p++) best[p] = trial[p];
+                for (int p = 0; p < res.npt; p++) rech.best[p] = rech.trial[p];
             }
-            encore = flag_varsimul ? suivant(digits, npt, Kg) : suivant1(&courant, digits, npt, Kg);
+            encore = reg.flag_varsimul ? suivant(rech.digits, res.npt, Kg) : suivant1(&courant, rech.digits, res.npt, Kg);
         } while (encore);
         if (fin_iteration(&step)) return;
     }
@@ -141,7 +139,7 @@ static base_ecart bases_fils[MAXFILS];  // simultaneous mode: each thread's last
 
 // Position of point p at grid digits (dx, dy), as the trial loop builds it.
 static coord a_grille(int p, double dx, double dy, double step) {
-    return coord{(dx - Hg) * step + estim[p].x, (dy - Hg) * step + estim[p].y, 0};
+    return coord{(dx - Hg) * step + res.estim[p].x, (dy - Hg) * step + res.estim[p].y, 0};
 }
 
 static void garde_meilleur(resultat& r, double e1, long long essai) {
@@ -183,7 +181,7 @@ static void essaie_combinaisons(int t, int fil, void*) {
         r.arrete = true;
         return;
     }
-    for (int p = 0; p < npt; p++)
+    for (int p = 0; p < res.npt; p++)
         w.tab[p] = a_grille(p, c0 >> 2 * p & 1, c0 >> (2 * p + 1) & 1, it.step);
     w.essais++;
     garde_meilleur(r, base_charge(b, w.tab, w), c0);
@@ -196,7 +194,7 @@ static void essaie_combinaisons(int t, int fil, void*) {
         int k[MAXSIMUL];
         coord pos[MAXSIMUL];
         int nk = 0;
-        for (int p = 0; p < npt && (tourne >> 2 * p) != 0; p++)
+        for (int p = 0; p < res.npt && (tourne >> 2 * p) != 0; p++)
             if (tourne >> 2 * p & 3) {
                 k[nk] = p;
                 pos[nk++] = a_grille(p, c >> 2 * p & 1, c >> (2 * p + 1) & 1, it.step);
@@ -209,7 +207,7 @@ static void essaie_combinaisons(int t, int fil, void*) {
 
 // Digits of trial `essai` for point p: those the trial loop had set.
 static coord chiffres(long long essai, int p) {
-    if (flag_varsimul)
+    if (reg.flag_varsimul)
         return coord{(double)(essai >> 2 * p & 1), (double)(essai >> (2 * p + 1) & 1), 0};
     if (essai / 4 != p) return coord{Hg, Hg, 0};
     return coord{(double)(essai & 1), (double)(essai >> 1 & 1), 0};
@@ -233,23 +231,23 @@ static long long essaie(double step, double e0) {
     it.e0 = e0;
     long long termes = 0;
     void (*tache)(int, int, void*);
-    if (flag_varsimul) {
-        it.total = 1LL << 2 * npt;
-        for (int p = 0; p < npt; p++) termes += nb_lus(p);
+    if (reg.flag_varsimul) {
+        it.total = 1LL << 2 * res.npt;
+        for (int p = 0; p < res.npt; p++) termes += nb_lus(p);
         if (it.total > (1LL << 20))
             termes = 1LL << 40;  // plenty
         else
-            termes = termes * it.total / (npt > 0 ? npt : 1);
+            termes = termes * it.total / (res.npt > 0 ? res.npt : 1);
         tache = essaie_combinaisons;
     } else {
-        it.total = npt;
-        for (int p = 0; p < npt; p++) termes += 4 * nb_lus(p);
+        it.total = res.npt;
+        for (int p = 0; p < res.npt; p++) termes += 4 * nb_lus(p);
         // The points that stay put are at 0 x step + estim, estim's bits
         // unless the step or an estimate is not an ordinary number.
         it.base = &base_estim;
-        for (int p = 0; p < npt; p++) {
+        for (int p = 0; p < res.npt; p++) {
             w.tab[p] = a_grille(p, Hg, Hg, step);
-            if (!memes_bits(w.tab[p], estim[p])) it.base = &grille;
+            if (!memes_bits(w.tab[p], res.estim[p])) it.base = &grille;
         }
         if (it.base == &grille) base_charge(grille, w.tab, w);
         base_prete(*it.base);
@@ -274,12 +272,12 @@ static long long essaie(double step, double e0) {
         if (interrompu()) return -2;
     }
     // What the trial loop leaves: the last trial, and the digits after it.
-    long long dernier = flag_varsimul ? it.total - 1 : 4 * (long long)npt - 1;
-    for (int p = 0; p < npt; p++) {
+    long long dernier = reg.flag_varsimul ? it.total - 1 : 4 * (long long)res.npt - 1;
+    for (int p = 0; p < res.npt; p++) {
         coord d = chiffres(dernier, p);
         coord c = a_grille(p, d.x, d.y, step);
-        trial[p].x = c.x;
-        trial[p].y = c.y;
+        rech.trial[p].x = c.x;
+        rech.trial[p].y = c.y;
     }
     return accepte;
 }
@@ -294,22 +292,22 @@ static void resol1_incr() {
         long long accepte = essaie(step, e0);
         if (accepte == -2) return;
         // best: the accepted trial (with the z that trial holds), else estim.
-        for (int p = 0; p < npt; p++) {
+        for (int p = 0; p < res.npt; p++) {
             if (accepte < 0) {
-                best[p] = estim[p];
+                rech.best[p] = res.estim[p];
                 continue;
             }
             coord d = chiffres(accepte, p);
             coord c = a_grille(p, d.x, d.y, step);
-            best[p] = coord{c.x, c.y, trial[p].z};
+            rech.best[p] = coord{c.x, c.y, rech.trial[p].z};
         }
         if (fin_iteration(&step)) return;
-        base_suit(base_estim, estim, w);
+        base_suit(base_estim, res.estim, w);
     }
 }
 
 void resol1() {
-    if (essai_plein || (flag_varsimul && npt > MAXSIMUL)) {
+    if (essai_plein || (reg.flag_varsimul && res.npt > MAXSIMUL)) {
         resol1_plein();
         return;
     }
@@ -318,5 +316,5 @@ void resol1() {
 }
 
 void reset_simult() {
-    for (int p = 0; p < MAXPOINTS; p++) trial[p] = best[p] = digits[p] = coord{0, 0, 0};
+    for (int p = 0; p < MAXPOINTS; p++) rech.trial[p] = rech.best[p] = rech.digits[p] = coord{0, 0, 0};
 }

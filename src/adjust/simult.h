@@ -5,9 +5,12 @@
 
 // Work arrays shared by SIMULT, 2, EXP and DG; z of trial keeps what the last
 // copy into it left (0 at start-up).
-extern coord trial[MAXPOINTS];
-extern coord best[MAXPOINTS];
-extern coord digits[MAXPOINTS];  // x, y: grid position numbers of each point
+struct recherche {
+    coord trial[MAXPOINTS];
+    coord best[MAXPOINTS];
+    coord digits[MAXPOINTS];  // x, y: grid position numbers of each point
+};
+extern recherche rech;
 
 void resol1();
 

@@ -29,22 +29,22 @@ struct reglage {
 };
 
 static const reglage reglages[] = {
-    {"H", &h, nullptr, nullptr},
-    {"CL", &CL, nullptr, nullptr},
-    {"COEF", &coef, nullptr, nullptr},
-    {"EPS", &eps, nullptr, nullptr},
-    {"TX", &Tx, nullptr, nullptr},
-    {"PAIRES", &paires, nullptr, nullptr},
-    {"SIGMAD", &sigmad, nullptr, nullptr},
-    {"SIGMAD1", &sigmad1, nullptr, nullptr},
-    {"SIGMAANGLE", &sigmaangle, nullptr, nullptr},
-    {"ESTOP", &eqstop, nullptr, nullptr},
-    {"ECARTSTOP", &ecartstop, nullptr, nullptr},
-    {"DEPLINIT", &deplinit, nullptr, nullptr},
-    {"VARSIM", nullptr, &flag_varsimul, nullptr},
-    {"ECHELLE", &echelle, nullptr, nullptr},
-    {"VITESSEDG", &vitessedg, nullptr, nullptr},
-    {"ALGO", nullptr, nullptr, algo},
+    {"H", &reg.h, nullptr, nullptr},
+    {"CL", &reg.CL, nullptr, nullptr},
+    {"COEF", &reg.coef, nullptr, nullptr},
+    {"EPS", &reg.eps, nullptr, nullptr},
+    {"TX", &reg.Tx, nullptr, nullptr},
+    {"PAIRES", &reg.paires, nullptr, nullptr},
+    {"SIGMAD", &reg.sigmad, nullptr, nullptr},
+    {"SIGMAD1", &reg.sigmad1, nullptr, nullptr},
+    {"SIGMAANGLE", &reg.sigmaangle, nullptr, nullptr},
+    {"ESTOP", &reg.eqstop, nullptr, nullptr},
+    {"ECARTSTOP", &reg.ecartstop, nullptr, nullptr},
+    {"DEPLINIT", &reg.deplinit, nullptr, nullptr},
+    {"VARSIM", nullptr, &reg.flag_varsimul, nullptr},
+    {"ECHELLE", &reg.echelle, nullptr, nullptr},
+    {"VITESSEDG", &reg.vitessedg, nullptr, nullptr},
+    {"ALGO", nullptr, nullptr, reg.algo},
 };
 
 // A setting looks only at val: '?' first shows it, anything else sets it.

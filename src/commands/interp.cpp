@@ -18,21 +18,20 @@
 #include "plateforme/fichier.h"
 #include "survey/tables.h"
 
-FILE* source = nullptr;
-FILE* entree = nullptr;
+lecture lec;
 
 void reset_interp() {
-    if (source) fclose(source);
-    source = nullptr;
+    if (lec.source) fclose(lec.source);
+    lec.source = nullptr;
     lecture_fichier(false);
 }
 
 int fichier_occupe(const char* fichier) {
-    if (meme_fichier(fichier, out)) {
+    if (meme_fichier(fichier, sortie.out)) {
         printf("# %s est le journal en cours: commande refusee\n", fichier);
         return 1;
     }
-    if (meme_fichier(fichier, source)) {
+    if (meme_fichier(fichier, lec.source)) {
         printf("# %s est le fichier de commandes en cours de lecture: commande refusee\n", fichier);
         return 1;
     }
@@ -51,17 +50,17 @@ void lire(const char* fichier) {
         perror(fichier);
         return;  // reading goes on from the current source
     }
-    if (source) fclose(source);
-    source = f;
+    if (lec.source) fclose(lec.source);
+    lec.source = f;
 }
 
 void ecrire(const char* fichier) {
     // The journal named again: it stays open, as reopening it to append would leave it.
-    if (fichier[0] && meme_fichier(fichier, out)) return;
+    if (fichier[0] && meme_fichier(fichier, sortie.out)) return;
     if (fichier[0] && fichier_occupe(fichier)) return;
-    if (out) fclose(out);
-    out = nullptr;
-    if (fichier[0]) out = fopen(fichier, "a");
+    if (sortie.out) fclose(sortie.out);
+    sortie.out = nullptr;
+    if (fichier[0]) sortie.out = fopen(fichier, "a");
 }
 
 // Reads one line into buf (at most cap - 1 bytes, line end included) and
@@ -95,22 +94,22 @@ static long lire_ligne(FILE* f, char* buf, int cap, bool* trop_long, bool* fin) 
         if (n < cap - 1) {
             buf[n] = (char)ch;
         } else {
-            if (!*trop_long && out) fwrite(buf, 1, n, out);
+            if (!*trop_long && sortie.out) fwrite(buf, 1, n, sortie.out);
             *trop_long = true;
-            if (out) putc(ch, out);
+            if (sortie.out) putc(ch, sortie.out);
         }
         n++;
         if (ch == '\n') break;
     }
     if (n == 0 && *fin) return -1;
     if (*trop_long) {
-        if (out) fflush(out);
+        if (sortie.out) fflush(sortie.out);
         return n;
     }
     buf[n] = 0;
-    if (out) {
-        fwrite(buf, 1, n, out);
-        fflush(out);
+    if (sortie.out) {
+        fwrite(buf, 1, n, sortie.out);
+        fflush(sortie.out);
     }
     return n;
 }
@@ -179,14 +178,14 @@ int interp() {
     mots_console();
     for (;;) {
         if (apres_interruption()) reset_interp();  // Ctrl-C: back to the console
-        lecture_fichier(source != nullptr);
-        FILE* f = source ? source : entree ? entree : stdin;
+        lecture_fichier(lec.source != nullptr);
+        FILE* f = lec.source ? lec.source : lec.entree ? lec.entree : stdin;
         bool trop_long, fin;
         long n = lire_ligne(f, ligne, MAXLIGNE, &trop_long, &fin);
         if (trop_long)
             printf("# Ligne trop longue (limite %d caracteres): ligne refusee\n", MAXLIGNE - 1);
         if (n < 0 || (trop_long && fin)) {  // the end of the source
-            if (!source) return 1;
+            if (!lec.source) return 1;
             reset_interp();
             continue;
         }
@@ -196,7 +195,7 @@ int interp() {
         if (n >= 2 && ligne[n - 2] == '\r') ligne[n - 2] = 0;
         for (char* p = ligne; *p; p++)
             if (*p >= 'a' && *p <= 'z') *p = (char)(*p - 'a' + 'A');
-        if (fin && source) {  // a command file's last line without line end is not run
+        if (fin && lec.source) {  // a command file's last line without line end is not run
             reset_interp();
             continue;
         }

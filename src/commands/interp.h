@@ -16,12 +16,12 @@ void ecrire(const char* fichier);
 // rewrite the journal or the command file being read.
 int fichier_occupe(const char* fichier);
 
-// The command file being read, or null at the console.
-extern FILE* source;
-
-// The console's stream: standard input when null (a test may read the
-// console from memory instead).
-extern FILE* entree;
+struct lecture {
+    FILE* source;  // the command file being read, or null at the console
+    FILE* entree;  // the console's stream: standard input when null (a test
+                   // may read the console from memory instead)
+};
+extern lecture lec;
 
 // Back to reading the console, no command file.
 void reset_interp();

@@ -11,30 +11,29 @@
 #include "edition.h"
 #include "survey/geometrie.h"
 
-double residu[MAXDONNEES];
-double residug = 0;
+rapports rapport;
 
 void reset_rapports() {
-    for (double& r : residu) r = 0;
-    residug = 0;
+    for (double& r : rapport.residu) r = 0;
+    rapport.residug = 0;
 }
 
 // DONNEES: distances and angles with their stored sigma; bearings are not listed.
 void donnees() {
-    for (int i = 0; i < nd; i++) {
-        const donnee& o = td[i];
+    for (int i = 0; i < tab.nd; i++) {
+        const donnee& o = tab.td[i];
         if (o.type == 'D')
-            affiche("D(%s,%s)=%lf~%lf\n", tp[o.p1].nom, tp[o.p2].nom, o.valeur, o.sigma);
+            affiche("D(%s,%s)=%lf~%lf\n", tab.tp[o.p1].nom, tab.tp[o.p2].nom, o.valeur, o.sigma);
         else if (o.type == 'A')
-            affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", tp[o.p2].nom, tp[o.p1].nom, tp[o.p3].nom, o.valeur,
+            affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", tab.tp[o.p2].nom, tab.tp[o.p1].nom, tab.tp[o.p3].nom, o.valeur,
                     o.sigma);
     }
 }
 
 // POINTS: every coordinate that is known, point by point in table order.
 void points() {
-    for (int i = 0; i < np; i++) {
-        const point& p = tp[i];
+    for (int i = 0; i < tab.np; i++) {
+        const point& p = tab.tp[i];
         if (p.x != INCONNU) affiche("X(%s)=%lf\n", p.nom, p.x);
         if (p.y != INCONNU) affiche("Y(%s)=%lf\n", p.nom, p.y);
         if (p.z != INCONNU) affiche("Z(%s)=%lf\n", p.nom, p.z);
@@ -56,9 +55,9 @@ static void annote(char* texte, size_t taille, double calcule, double r, double 
 // earlier edition keeps none of the residuals.
 void residus() {
     double S = 0;
-    for (int i = 0; i < nd; i++) {
-        const donnee& o = td[i];
-        if constexpr (!ancienne) residu[i] = 0;
+    for (int i = 0; i < tab.nd; i++) {
+        const donnee& o = tab.td[i];
+        if constexpr (!ancienne) rapport.residu[i] = 0;
         if (o.type != 'D' && o.type != 'A') continue;
         double sigma = sigma_effectif(o);
         char texte[ANNOTATION] = "";
@@ -67,41 +66,41 @@ void residus() {
             if (connu(p) && connu(q)) {
                 double c = dist(p, q);
                 double r = c - o.valeur;
-                if constexpr (!ancienne) residu[i] = r;
+                if constexpr (!ancienne) rapport.residu[i] = r;
                 S += r * r;
                 annote(texte, sizeof texte, c, r, sigma);
             }
-            affiche("D(%s,%s)=%lf~%lf obs.%s\n", tp[o.p1].nom, tp[o.p2].nom, o.valeur, sigma,
+            affiche("D(%s,%s)=%lf~%lf obs.%s\n", tab.tp[o.p1].nom, tab.tp[o.p2].nom, o.valeur, sigma,
                     texte);
         } else {
             coord s = coordpoint(o.p1), p = coordpoint(o.p2), q = coordpoint(o.p3);
             if (connu(s) && connu(p) && connu(q)) {
                 double c = angle3g(s, p, q);
                 double r = c - o.valeur;
-                if constexpr (!ancienne) residu[i] = r;
+                if constexpr (!ancienne) rapport.residu[i] = r;
                 S += r * r;
                 annote(texte, sizeof texte, c, r, sigma);
             }
-            affiche("ANGLE(%s,%s,%s)=%lf~%lf obs.%s\n", tp[o.p2].nom, tp[o.p1].nom, tp[o.p3].nom,
+            affiche("ANGLE(%s,%s,%s)=%lf~%lf obs.%s\n", tab.tp[o.p2].nom, tab.tp[o.p1].nom, tab.tp[o.p3].nom,
                     o.valeur, sigma, texte);
         }
     }
     double global = sqrt(S);
-    if constexpr (!ancienne) residug = global;
-    affiche("# Residu global: %lf, ecart: %lf\n", global, ecart(estim));
+    if constexpr (!ancienne) rapport.residug = global;
+    affiche("# Residu global: %lf, ecart: %lf\n", global, ecart(res.estim));
 }
 
 // PONDER: every sigma rescaled by the square of its share of the global
 // residual of the last RESIDUS; standard output only.
 void ponder() {
-    if (residug == 0) {
+    if (rapport.residug == 0) {
         printf("# Residu global nul: ecarts types inchanges, lancez RESIDUS d'abord\n");
         return;
     }
-    for (int i = 0; i < nd; i++) {
-        donnee& o = td[i];
+    for (int i = 0; i < tab.nd; i++) {
+        donnee& o = tab.td[i];
         double sigma = sigma_effectif(o);
-        double t = residu[i] * nd / residug;
+        double t = rapport.residu[i] * tab.nd / rapport.residug;
         double f = t * t;
         printf("%d : %lf * %lf", i, sigma, f);
         o.sigma = f * sigma;

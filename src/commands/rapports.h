@@ -3,8 +3,11 @@
 
 #include "survey/tables.h"
 
-extern double residu[MAXDONNEES];  // per observation, set by RESIDUS
-extern double residug;             // global residual of the last RESIDUS
+struct rapports {
+    double residu[MAXDONNEES];  // per observation, set by RESIDUS
+    double residug;             // global residual of the last RESIDUS
+};
+extern rapports rapport;
 
 void donnees();
 void residus();

@@ -3,34 +3,18 @@
 #include <cstdarg>
 #include <cstring>
 
-double h = 0;
-double CL = 0;
-double coef = 1.0;
-double eps = 0.0015;
-double Tx = 0.2;
-double paires = 2.0;
-double sigmad = 0.002;
-double sigmad1 = 0.00002;
-double sigmaangle = 0.003;
-double eqstop = 0.0001;
-double ecartstop = 0;
-double deplinit = 0;
-int flag_varsimul = 0;
-double echelle = 0.3;
-double vitessedg = 0;
-char algo[MAXALGO] = "SIMULT";
-
-FILE* out = nullptr;
+reglages reg = {0, 0, 1.0, 0.0015, 0.2, 2.0, 0.002, 0.00002, 0.003, 0.0001, 0, 0, 0, 0.3, 0, "SIMULT"};
+sorties sortie;
 
 const char* const adresse_contact = "tavelo@example.org";
 
 void journal(const char* fmt, ...) {
-    if (!out) return;
+    if (!sortie.out) return;
     va_list ap;
     va_start(ap, fmt);
-    vfprintf(out, fmt, ap);
+    vfprintf(sortie.out, fmt, ap);
     va_end(ap);
-    fflush(out);
+    fflush(sortie.out);
 }
 
 void affiche(const char* fmt, ...) {
@@ -38,34 +22,34 @@ void affiche(const char* fmt, ...) {
     va_start(ap, fmt);
     // The journal first, flushed: a result on the screen is one already kept,
     // whatever ends the process next.
-    if (out) {
+    if (sortie.out) {
         va_list aq;
         va_copy(aq, ap);
-        vfprintf(out, fmt, aq);
+        vfprintf(sortie.out, fmt, aq);
         va_end(aq);
-        fflush(out);
+        fflush(sortie.out);
     }
     vprintf(fmt, ap);
     va_end(ap);
 }
 
 void reset_settings() {
-    h = 0;
-    CL = 0;
-    coef = 1.0;
-    eps = 0.0015;
-    Tx = 0.2;
-    paires = 2.0;
-    sigmad = 0.002;
-    sigmad1 = 0.00002;
-    sigmaangle = 0.003;
-    eqstop = 0.0001;
-    ecartstop = 0;
-    deplinit = 0;
-    flag_varsimul = 0;
-    echelle = 0.3;
-    vitessedg = 0;
-    strcpy(algo, "SIMULT");
-    if (out) fclose(out);
-    out = nullptr;
+    reg.h = 0;
+    reg.CL = 0;
+    reg.coef = 1.0;
+    reg.eps = 0.0015;
+    reg.Tx = 0.2;
+    reg.paires = 2.0;
+    reg.sigmad = 0.002;
+    reg.sigmad1 = 0.00002;
+    reg.sigmaangle = 0.003;
+    reg.eqstop = 0.0001;
+    reg.ecartstop = 0;
+    reg.deplinit = 0;
+    reg.flag_varsimul = 0;
+    reg.echelle = 0.3;
+    reg.vitessedg = 0;
+    strcpy(reg.algo, "SIMULT");
+    if (sortie.out) fclose(sortie.out);
+    sortie.out = nullptr;
 }

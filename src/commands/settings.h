@@ -3,26 +3,33 @@
 
 #include <cstdio>
 
-extern double h;           // H: site altitude, metres
-extern double CL;          // CL: Lambert correction, units of 1e-5
-extern double coef;        // COEF: weight factor of new observations
-extern double eps;         // EPS: reading precision, grads
-extern double Tx;          // TX: a length, metres, in the orientation tolerance
-extern double paires;      // PAIRES: pairs of sequences
-extern double sigmad;      // SIGMAD: default sigma of distances, constant part, metres
-extern double sigmad1;     // SIGMAD1: default sigma of distances, proportional part
-extern double sigmaangle;  // SIGMAANGLE: default sigma of angles and bearings, grads
-extern double eqstop;      // ESTOP: convergence threshold
-extern double ecartstop;   // ECARTSTOP: misfit below which DG counts a point converged
-extern double deplinit;    // DEPLINIT: initial step / displacement cap
-extern int flag_varsimul;  // VARSIM: 1 simultaneous, 0 successive variation
-extern double echelle;     // ECHELLE: plot scale factor
-extern double vitessedg;   // VITESSEDG: initial speed of DG
 constexpr int MAXALGO = 120;
-extern char algo[MAXALGO];  // ALGO: name of the resolution algorithm
+// The settings, set by NAME=v and shown by NAME?.
+struct reglages {
+    double h;           // H: site altitude, metres
+    double CL;          // CL: Lambert correction, units of 1e-5
+    double coef;        // COEF: weight factor of new observations
+    double eps;         // EPS: reading precision, grads
+    double Tx;          // TX: a length, metres, in the orientation tolerance
+    double paires;      // PAIRES: pairs of sequences
+    double sigmad;      // SIGMAD: default sigma of distances, constant part, metres
+    double sigmad1;     // SIGMAD1: default sigma of distances, proportional part
+    double sigmaangle;  // SIGMAANGLE: default sigma of angles and bearings, grads
+    double eqstop;      // ESTOP: convergence threshold
+    double ecartstop;   // ECARTSTOP: misfit below which DG counts a point converged
+    double deplinit;    // DEPLINIT: initial step / displacement cap
+    int flag_varsimul;  // VARSIM: 1 simultaneous, 0 successive variation
+    double echelle;     // ECHELLE: plot scale factor
+    double vitessedg;   // VITESSEDG: initial speed of DG
+    char algo[120];     // ALGO: name of the resolution algorithm
+};
+extern reglages reg;
 
 // The journal: every line read and the results shown, or none.
-extern FILE* out;
+struct sorties {
+    FILE* out;
+};
+extern sorties sortie;
 
 // printf to the journal only (when open), flushed at once.
 void journal(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

@@ -73,13 +73,13 @@ void lirecan(const char* fichier) {
                    fichier, num, MAXNOM);
             continue;
         }
-        if (cherchepoint(nom) < 0 && np >= MAXPOINTS) {
+        if (cherchepoint(nom) < 0 && tab.np >= MAXPOINTS) {
             printf("# %s, ligne %d: table des points pleine (limite %d points), lecture arretee\n",
                    fichier, num, MAXPOINTS);
             break;
         }
         printf("# Point %s: X=%lf Y=%lf Z=%lf\n", nom, x, y, z);
-        point& p = tp[numpoint(nom)];
+        point& p = tab.tp[numpoint(nom)];
         p.x = convl(x);
         p.y = convl(y);
         p.z = convl(z);
@@ -94,8 +94,8 @@ void ecrirecan(const char* fichier) {
     if (!ecriture_ouvre(e, fichier)) return;
     FILE* f = e.f;
     fprintf(f, "<VASLEK> Liste des points du canevas\n");
-    for (int i = 0; i < np; i++)
-        fprintf(f, " %s %lf %lf %lf %lf %lf %lf \n", tp[i].nom, conv(tp[i].x), conv(tp[i].y),
-                conv(tp[i].z), -999.0, -999.0, -999.0);
+    for (int i = 0; i < tab.np; i++)
+        fprintf(f, " %s %lf %lf %lf %lf %lf %lf \n", tab.tp[i].nom, conv(tab.tp[i].x), conv(tab.tp[i].y),
+                conv(tab.tp[i].z), -999.0, -999.0, -999.0);
     ecriture_ferme(e, fichier);
 }

@@ -161,7 +161,7 @@ void lirecsv(const char* fichier) {
             ligne_ignoree(fichier, num, "coordonnee non finie");
             continue;
         }
-        if (cherchepoint(c.t[0]) < 0 && np >= MAXPOINTS) {
+        if (cherchepoint(c.t[0]) < 0 && tab.np >= MAXPOINTS) {
             printf("# %s, ligne %d: table des points pleine (limite %d points), lecture arretee\n",
                    fichier, num, MAXPOINTS);
             break;
@@ -170,7 +170,7 @@ void lirecsv(const char* fichier) {
             printf("# Point %s: X=%lf Y=%lf Z=%lf\n", c.t[0], x, y, z);
         else
             printf("# Point %s: X=%lf Y=%lf\n", c.t[0], x, y);
-        point& p = tp[numpoint(c.t[0])];
+        point& p = tab.tp[numpoint(c.t[0])];
         p.x = x;
         p.y = y;
         p.z = z;
@@ -185,8 +185,8 @@ void ecrirecsv(const char* fichier) {
     if (!ecriture_ouvre(e, fichier)) return;
     FILE* f = e.f;
     fprintf(f, "NOM,X,Y,Z\n");
-    for (int i = 0; i < np; i++) {
-        const point& p = tp[i];
+    for (int i = 0; i < tab.np; i++) {
+        const point& p = tab.tp[i];
         if (!connu(coordpoint(i))) continue;
         if (strpbrk(p.nom, ",;\t\"")) {  // a separator that the reader may take
             putc('"', f);

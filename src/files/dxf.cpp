@@ -60,7 +60,7 @@ static void position(FILE* f, int code, coord c) {
 
 // The point as drawn: a height that is not known at 0.
 static coord sommet(int i) {
-    const point& p = tp[i];
+    const point& p = tab.tp[i];
     return coord{p.x, p.y, p.z == INCONNU ? 0 : p.z};
 }
 
@@ -109,7 +109,7 @@ void ecriredxf(const char* fichier) {
     // Extents of what is drawn: the known points (the lines join them).
     coord min{0, 0, 0}, max{0, 0, 0};
     bool premier = true;
-    for (int i = 0; i < np; i++) {
+    for (int i = 0; i < tab.np; i++) {
         if (!connu(coordpoint(i))) continue;
         coord c = sommet(i);
         if (premier || c.x < min.x) min.x = c.x;
@@ -131,20 +131,20 @@ void ecriredxf(const char* fichier) {
     tables(f);
     groupe(f, DXF_TYPE, "SECTION");
     groupe(f, DXF_NOM, "ENTITIES");
-    for (int i = 0; i < np; i++) {
+    for (int i = 0; i < tab.np; i++) {
         if (!connu(coordpoint(i))) continue;
         coord c = sommet(i);
         groupe(f, DXF_TYPE, "POINT");
-        groupe(f, DXF_CALQUE, tp[i].ninc >= 0 ? CALQUE_CALCULES : CALQUE_POINTS);
+        groupe(f, DXF_CALQUE, tab.tp[i].ninc >= 0 ? CALQUE_CALCULES : CALQUE_POINTS);
         position(f, DXF_X, c);
         groupe(f, DXF_TYPE, "TEXT");
         groupe(f, DXF_CALQUE, CALQUE_NOMS);
         position(f, DXF_X, coord{c.x + hauteur / 2, c.y + hauteur / 2, c.z});
         groupe(f, DXF_HAUTEUR, hauteur);
-        groupe(f, DXF_TEXTE, tp[i].nom);
+        groupe(f, DXF_TEXTE, tab.tp[i].nom);
     }
-    for (int k = 0; k < nd; k++) {
-        const donnee& o = td[k];
+    for (int k = 0; k < tab.nd; k++) {
+        const donnee& o = tab.td[k];
         if (o.type != 'D' || !connu(coordpoint(o.p1)) || !connu(coordpoint(o.p2))) continue;
         groupe(f, DXF_TYPE, "LINE");
         groupe(f, DXF_CALQUE, CALQUE_OBSERVATIONS);

@@ -28,15 +28,15 @@ static int nouveaux(int k, const char* const* noms) {
 }
 
 static void ajoute(char type, int p1, int p2, int p3, double valeur, double sigma) {
-    donnee& o = td[nd];
+    donnee& o = tab.td[tab.nd];
     o.type = type;
     o.p1 = p1;
     o.p2 = p2;
     o.p3 = p3;
     o.valeur = valeur;
-    o.facteur = coef;
+    o.facteur = reg.coef;
     o.sigma = sigma;
-    nd++;
+    tab.nd++;
 }
 
 void lireobs(const char* fichier) {
@@ -74,8 +74,8 @@ void lireobs(const char* fichier) {
         d = convl(d);
         az = convl(az);
         // The reduction of a huge distance can overflow.
-        double valeur = d != INCONNU ? distance_lambert(d, az == INCONNU ? 100 : az, h, CL) : 0;
-        if (!std::isfinite(valeur) || !std::isfinite(valeur * sigmad1 + sigmad)) {
+        double valeur = d != INCONNU ? distance_lambert(d, az == INCONNU ? 100 : az, reg.h, reg.CL) : 0;
+        if (!std::isfinite(valeur) || !std::isfinite(valeur * reg.sigmad1 + reg.sigmad)) {
             ligne_ignoree(fichier, num, "nombre non fini");
             continue;
         }
@@ -83,14 +83,14 @@ void lireobs(const char* fichier) {
         int nobs = (d != INCONNU) + (a != INCONNU);
         const char* noms[3] = {s, v, r};  // only the angle names R
         int nnoms = a != INCONNU ? 3 : d != INCONNU ? 2 : 0;
-        if (nd + nobs > MAXDONNEES) {
+        if (tab.nd + nobs > MAXDONNEES) {
             printf(
                 "# %s, ligne %d: table des observations pleine (limite %d observations), "
                 "lecture arretee\n",
                 fichier, num, MAXDONNEES);
             break;
         }
-        if (np + nouveaux(nnoms, noms) > MAXPOINTS) {
+        if (tab.np + nouveaux(nnoms, noms) > MAXPOINTS) {
             printf("# %s, ligne %d: table des points pleine (limite %d points), lecture arretee\n",
                    fichier, num, MAXPOINTS);
             break;
@@ -99,13 +99,13 @@ void lireobs(const char* fichier) {
         if (d != INCONNU) {
             int p1 = numpoint(s);
             int p2 = numpoint(v);
-            ajoute('D', p1, p2, 0, valeur, valeur * sigmad1 + sigmad);
+            ajoute('D', p1, p2, 0, valeur, valeur * reg.sigmad1 + reg.sigmad);
         }
         if (a != INCONNU) {
             int p1 = numpoint(s);
             int p2 = numpoint(r);
             int p3 = numpoint(v);
-            ajoute('A', p1, p2, p3, a, sigmaangle);
+            ajoute('A', p1, p2, p3, a, reg.sigmaangle);
         }
     }
     if (ferror(f)) perror(fichier);
@@ -116,13 +116,13 @@ void ecrireobs(const char* fichier) {
     ecriture e;
     if (!ecriture_ouvre(e, fichier)) return;
     FILE* f = e.f;
-    for (int i = 0; i < nd; i++) {
-        const donnee& o = td[i];
+    for (int i = 0; i < tab.nd; i++) {
+        const donnee& o = tab.td[i];
         if (o.type == 'D')
-            fprintf(f, " %s %s %s %lf %lf %lf %lf %lf \n", tp[o.p1].nom, tp[o.p2].nom, tp[o.p2].nom,
+            fprintf(f, " %s %s %s %lf %lf %lf %lf %lf \n", tab.tp[o.p1].nom, tab.tp[o.p2].nom, tab.tp[o.p2].nom,
                     -999.0, o.valeur, 100.0, -999.0, -999.0);
         else if (o.type == 'A')
-            fprintf(f, " %s %s %s %lf %lf %lf %lf %lf \n", tp[o.p1].nom, tp[o.p2].nom, tp[o.p3].nom,
+            fprintf(f, " %s %s %s %lf %lf %lf %lf %lf \n", tab.tp[o.p1].nom, tab.tp[o.p2].nom, tab.tp[o.p3].nom,
                     o.valeur, -999.0, -999.0, -999.0, -999.0);
     }
     ecriture_ferme(e, fichier);

@@ -4,12 +4,15 @@
 
 #include "survey/tables.h"
 
-extern int width;   // 544
-extern int height;  // 375
+constexpr int width = 544;   // pixels of the picture
+constexpr int height = 375;
 
 // The mapping, set by init_resoudre: centre of the known points, pixels per metre.
-extern coord C;
-extern double scale;
+struct carte_t {
+    coord C;
+    double scale;
+};
+extern carte_t carte;
 
 // Opens the window once, when a display can be had. 1 when a window is shown.
 int init_graph();

@@ -5,20 +5,15 @@
 #include "graphw/graphw.h"
 #include "graphw/trace.h"
 
-int width = 544;
-int height = 375;
-coord C = {0, 0, 0};
-double scale = 0;
+carte_t carte;
 
-bool trace_active = false;
-appel_dessin trace[MAXTRACE];
-int ntrace = 0;
+traces tra;
 
-void trace_efface() { ntrace = 0; }
+void trace_efface() { tra.ntrace = 0; }
 
 static void trace_ajoute(char quoi, int x, int y, const char* texte) {
-    if (!trace_active || ntrace >= MAXTRACE) return;
-    appel_dessin& a = trace[ntrace++];
+    if (!tra.active || tra.ntrace >= MAXTRACE) return;
+    appel_dessin& a = tra.trace[tra.ntrace++];
     a.quoi = quoi;
     a.x = x;
     a.y = y;
@@ -29,8 +24,8 @@ static void trace_ajoute(char quoi, int x, int y, const char* texte) {
     }
 }
 
-static double colonne(double x) { return width / 2 + (x - C.x) * scale; }
-static double ligne(double y) { return height / 2 - (y - C.y) * scale; }
+static double colonne(double x) { return width / 2 + (x - carte.C.x) * carte.scale; }
+static double ligne(double y) { return height / 2 - (y - carte.C.y) * carte.scale; }
 
 int xgraph(double x) { return (int)colonne(x); }
 int ygraph(double y) { return (int)ligne(y); }

@@ -83,8 +83,6 @@ uint32_t pixel_dessin(int x, int y) {
 }
 
 int init_graph() {
-    width = LARGEUR;
-    height = HAUTEUR;
     fenetre_ouverte = fenetre_ouvre();
     return fenetre_ouverte ? 1 : 0;
 }
@@ -134,8 +132,8 @@ void reset_graph() {
         etend(0, 0, LARGEUR, HAUTEUR);
     }
     fenetre_signale(true);
-    C = coord{0, 0, 0};
-    scale = 0;
+    carte.C = coord{0, 0, 0};
+    carte.scale = 0;
 }
 
 // The picture goes through the survey files' writer: beside the file and put

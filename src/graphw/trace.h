@@ -9,8 +9,11 @@ struct appel_dessin {
     char texte[32];
 };
 
-extern bool trace_active;
-extern appel_dessin trace[MAXTRACE];
-extern int ntrace;
+struct traces {
+    bool active;
+    appel_dessin trace[MAXTRACE];
+    int ntrace;
+};
+extern traces tra;
 
 void trace_efface();

@@ -48,8 +48,8 @@ static bool nom_tapable(const char* s) {
 
 static const char* candidat(bool points, int i) {
     if (points) {
-        if (i >= np) return nullptr;
-        return nom_tapable(tp[i].nom) ? tp[i].nom : "";
+        if (i >= tab.np) return nullptr;
+        return nom_tapable(tab.tp[i].nom) ? tab.tp[i].nom : "";
     }
     return i < nmots_cles ? mots_cles[i] : nullptr;
 }

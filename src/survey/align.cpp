@@ -50,12 +50,12 @@ void cmd_align(commande& c) {
     if (!connu(coordpoint(ia)) || !connu(coordpoint(ib))) resoudre(0);
     if (calcul_arrete()) return;
     if (!connu(coordpoint(ia)) || !connu(coordpoint(ib))) {
-        printf("# Point %s inconnu: ALIGN refuse\n", tp[connu(coordpoint(ia)) ? ib : ia].nom);
+        printf("# Point %s inconnu: ALIGN refuse\n", tab.tp[connu(coordpoint(ia)) ? ib : ia].nom);
         return;
     }
     coord a = coordpoint(ia), b = coordpoint(ib);
-    plotpointname(a, tp[ia].nom);
-    plotpointname(b, tp[ib].nom);
+    plotpointname(a, tab.tp[ia].nom);
+    plotpointname(b, tab.tp[ib].nom);
 
     double dc = dist(a, b);
     if (dc == 0) {
@@ -85,7 +85,7 @@ void cmd_align(commande& c) {
     for (int k = 0; k < ntriples; k++) {
         const char* nom = c.args[3 + 3 * k];
         int ip = numpoint(nom);
-        point& p = tp[ip];
+        point& p = tab.tp[ip];
         p.x = pos[k].x;
         p.y = pos[k].y;
         plotpointname(coordpoint(ip), p.nom);

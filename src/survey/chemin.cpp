@@ -24,8 +24,8 @@ static coord P[MAXARGS];     // carried position of station i
 
 // The first stored distance joining p and q, in either order.
 static bool distance_jambe(int p, int q, double* d) {
-    for (int k = 0; k < nd; k++) {
-        const donnee& o = td[k];
+    for (int k = 0; k < tab.nd; k++) {
+        const donnee& o = tab.td[k];
         if (o.type == 'D' && ((o.p1 == p && o.p2 == q) || (o.p1 == q && o.p2 == p))) {
             *d = o.valeur;
             return true;
@@ -109,7 +109,7 @@ void cmd_chemin(commande& c) {
 
     for (int i = 2; i <= N - 3; i++) {
         double s = (double)(i - 1) / (N - 3);
-        point& p = tp[pst[i]];
+        point& p = tab.tp[pst[i]];
         p.x = P[i].x + s * ex;
         p.y = P[i].y + s * ey;
         affiche("X(%s)=%lf\nY(%s)=%lf\n", c.args[i], p.x, c.args[i], p.y);

@@ -35,15 +35,15 @@ static int cherche(int k, const char* const* noms, int* idx) {
 
 // A new observation at index nd; the caller has checked place_obs().
 static void ajoute(char type, int p1, int p2, int p3, double valeur, double sigma) {
-    donnee& o = td[nd];
+    donnee& o = tab.td[tab.nd];
     o.type = type;
     o.p1 = p1;
     o.p2 = p2;
     if (type == 'A') o.p3 = p3;
     o.valeur = valeur;
-    o.facteur = coef;
+    o.facteur = reg.coef;
     o.sigma = sigma;
-    nd++;
+    tab.nd++;
 }
 
 static double nombre(const char* t) { return strtod(t, nullptr); }
@@ -67,11 +67,11 @@ enum test_requete { TEST_X, TEST_Y, TEST_Z, TEST_CONNU };
 static bool echoue(int i, test_requete t) {
     switch (t) {
         case TEST_X:
-            return tp[i].x == INCONNU;
+            return tab.tp[i].x == INCONNU;
         case TEST_Y:
-            return tp[i].y == INCONNU;
+            return tab.tp[i].y == INCONNU;
         case TEST_Z:
-            return tp[i].z == INCONNU;
+            return tab.tp[i].z == INCONNU;
         default:
             return !connu(coordpoint(i));
     }
@@ -84,13 +84,13 @@ static int prepare_requete(const commande& c, int k, test_requete t, int* idx) {
     const char* noms[3];
     for (int i = 0; i < k; i++) noms[i] = c.args[i];
     if (!place_pour(k, noms)) return 0;
-    int np_avant = np;
+    int np_avant = tab.np;
     for (int i = 0; i < k; i++) {
         int p = numpoint(noms[i]);
         if (echoue(p, t)) {
             resoudre(0);
             if (calcul_arrete()) {  // no answer from half a computation, no new name
-                np = np_avant;
+                tab.np = np_avant;
                 return 0;
             }
             break;
@@ -105,7 +105,7 @@ static int prepare_requete(const commande& c, int k, test_requete t, int* idx) {
 enum axe { AXE_X, AXE_Y, AXE_Z };
 
 static double& composante(int i, axe a) {
-    return a == AXE_X ? tp[i].x : a == AXE_Y ? tp[i].y : tp[i].z;
+    return a == AXE_X ? tab.tp[i].x : a == AXE_Y ? tab.tp[i].y : tab.tp[i].z;
 }
 
 static void cmd_coord(commande& c, axe a, const char* lettre) {
@@ -158,7 +158,7 @@ void cmd_dilz(commande& c) {
         return;
     }
     if (!assez_args(c, 3)) return;
-    observation_ab(c, 'D', distance_lambert(nombre(c.val), nombre(c.args[2]), h, CL));
+    observation_ab(c, 'D', distance_lambert(nombre(c.val), nombre(c.args[2]), reg.h, reg.CL));
 }
 
 void cmd_g(commande& c) {
@@ -193,8 +193,8 @@ void cmd_angle(commande& c) {
 // ---- stored angles -------------------------------------------------------
 
 int angle_donne(int s, int p, int q, double* valeur, double* sigma) {
-    for (int j = 0; j < nd; j++) {
-        const donnee& o = td[j];
+    for (int j = 0; j < tab.nd; j++) {
+        const donnee& o = tab.td[j];
         if (o.type != 'A' || o.p1 != s) continue;
         if (o.p2 == p && o.p3 == q) {
             *valeur = o.valeur;
@@ -213,7 +213,7 @@ int angle_donne(int s, int p, int q, double* valeur, double* sigma) {
 void aj_angle(int s, int p, int q, double valeur, double sigma) {
     if (!place_obs()) return;
     ajoute('A', s, p, q, valeur, sigma);
-    affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", tp[p].nom, tp[s].nom, tp[q].nom, valeur, sigma);
+    affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", tab.tp[p].nom, tab.tp[s].nom, tab.tp[q].nom, valeur, sigma);
 }
 
 // ANGLE1(A,B,C): the angle at B from A to C out of the stored angles, stored
@@ -224,8 +224,8 @@ void cmd_angle1(commande& c) {
     int i[3];
     if (!cherche(3, noms, i)) return;
     int b = i[0], a = i[1], cc = i[2];
-    for (int j = 0; j < nd; j++) {
-        const donnee& o = td[j];
+    for (int j = 0; j < tab.nd; j++) {
+        const donnee& o = tab.td[j];
         if (o.type != 'A' || o.p1 != b) continue;
         if (o.p2 == a && o.p3 == cc) {
             affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", c.args[0], c.args[1], c.args[2], o.valeur,
@@ -240,7 +240,7 @@ void cmd_angle1(commande& c) {
             return;
         }
     }
-    for (int jp = 0; jp < np; jp++) {
+    for (int jp = 0; jp < tab.np; jp++) {
         double v1, s1, v2, s2;
         if (angle_donne(b, a, jp, &v1, &s1) && angle_donne(b, jp, cc, &v2, &s2)) {
             aj_angle(b, a, cc, v1 + v2, sqrt(s1 * s1 + s2 * s2));
@@ -263,6 +263,6 @@ double distance_lambert(double Di, double LZ, double H, double CL) {
 }
 
 double tolerance(double d) {
-    double g = (63.661978322714404 * Tx) / (d / 1000);
-    return sqrt(g * g + 1000000 * eps * eps / paires) / 1000;
+    double g = (63.661978322714404 * reg.Tx) / (d / 1000);
+    return sqrt(g * g + 1000000 * reg.eps * reg.eps / reg.paires) / 1000;
 }

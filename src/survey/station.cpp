@@ -53,7 +53,7 @@ static int point_connu(const char* nom, const char* cmd) {
 // A sight from s to p of length 0 has no tolerance and no bearing.
 static bool visee_nulle(int s, int p, const char* cmd) {
     if (dist(coordpoint(s), coordpoint(p)) != 0) return false;
-    printf("# Visee de longueur nulle de %s sur %s: %s refuse\n", tp[s].nom, tp[p].nom, cmd);
+    printf("# Visee de longueur nulle de %s sur %s: %s refuse\n", tab.tp[s].nom, tab.tp[p].nom, cmd);
     return true;
 }
 
@@ -62,10 +62,10 @@ int v0_possible(const char* station, const char* reference, const char* cmd) {
     if (s < 0) return 0;
     int r = point_connu(reference, cmd);
     if (r < 0 || visee_nulle(s, r, cmd)) return 0;
-    for (int k = 0; k < nd; k++) {
+    for (int k = 0; k < tab.nd; k++) {
         int x;
         double l;
-        if (lecture_table(td[k], s, r, &x, &l) && visee_nulle(s, x, cmd)) return 0;
+        if (lecture_table(tab.td[k], s, r, &x, &l) && visee_nulle(s, x, cmd)) return 0;
     }
     return 1;
 }
@@ -113,10 +113,10 @@ static double orientation(commande& c, sorte_v0 sorte) {
     est[ne] = angleg(cs, coordpoint(r));
     pt[ne++] = r;
     if (c.nargs == 2) {
-        for (int k = 0; k < nd; k++) {
+        for (int k = 0; k < tab.nd; k++) {
             int x;
             double l;
-            if (!lecture_table(td[k], s, r, &x, &l)) continue;
+            if (!lecture_table(tab.td[k], s, r, &x, &l)) continue;
             est[ne] = pm200(angleg(cs, coordpoint(x)) - l);
             pt[ne++] = x;
         }
@@ -167,16 +167,16 @@ static double orientation(commande& c, sorte_v0 sorte) {
 
     entete(c, v0, e, true);
     if (sorte == SIMPLE) {
-        for (int i = 0; i < ne; i++) printf("# V0i(%s)=%lf\n", tp[pt[i]].nom, est[i]);
-        if (out) {
+        for (int i = 0; i < ne; i++) printf("# V0i(%s)=%lf\n", tab.tp[pt[i]].nom, est[i]);
+        if (sortie.out) {
             entete(c, v0, e, false);
-            for (int i = 0; i < ne; i++) journal("# V0i(%s)=%lf\n", tp[pt[i]].nom, est[i]);
+            for (int i = 0; i < ne; i++) journal("# V0i(%s)=%lf\n", tab.tp[pt[i]].nom, est[i]);
         }
         return v0;
     }
     for (int console = 1; console >= 0; console--) {
         if (!console) {
-            if (!out) break;
+            if (!sortie.out) break;
             entete(c, v0, e, false);
         }
         for (int i = 0; i < ne; i++) {
@@ -192,17 +192,17 @@ static double orientation(commande& c, sorte_v0 sorte) {
             double t = sqrt(t2 > 0 ? t2 : 0);
             const char* drapeau = ecart > t ? "TOLERANCE DEPASSEE" : " ";
             if (console)
-                printf("# V0i(%6s)=%lf e=%lf Te=%lf %s\n", tp[pt[i]].nom, est[i], ecart, t,
+                printf("# V0i(%6s)=%lf e=%lf Te=%lf %s\n", tab.tp[pt[i]].nom, est[i], ecart, t,
                        drapeau);
             else
-                journal("# V0i(%s)=%lf e=%lf Te=%lf %s\n", tp[pt[i]].nom, est[i], ecart, t,
+                journal("# V0i(%s)=%lf e=%lf Te=%lf %s\n", tab.tp[pt[i]].nom, est[i], ecart, t,
                         drapeau);
         }
     }
     if (sorte == CORRIGE) {
         double delta = v0 - est[0];
-        for (int k = 0; k < nd; k++) {
-            donnee& o = td[k];
+        for (int k = 0; k < tab.nd; k++) {
+            donnee& o = tab.td[k];
             if (o.type != 'A' || o.p1 != s) continue;
             if (o.p2 == r)
                 o.valeur += delta;

@@ -5,26 +5,23 @@
 
 #include "commands/settings.h"
 
-point tp[MAXPOINTS];
-int np = 0;
-donnee td[MAXDONNEES];
-int nd = 0;
+tables tab;
 
 int cherchepoint(const char* nom) {
-    for (int i = 0; i < np; i++)
-        if (strcmp(tp[i].nom, nom) == 0) return i;
+    for (int i = 0; i < tab.np; i++)
+        if (strcmp(tab.tp[i].nom, nom) == 0) return i;
     return -1;
 }
 
 int numpoint(const char* nom) {
     int i = cherchepoint(nom);
     if (i >= 0) return i;
-    if (np >= MAXPOINTS || strlen(nom) > (size_t)MAXNOM) return -1;
-    point& p = tp[np];
+    if (tab.np >= MAXPOINTS || strlen(nom) > (size_t)MAXNOM) return -1;
+    point& p = tab.tp[tab.np];
     strcpy(p.nom, nom);
     p.x = p.y = p.z = INCONNU;
     p.ninc = -1;
-    return np++;
+    return tab.np++;
 }
 
 int place_pour(int k, const char* const* noms) {
@@ -40,7 +37,7 @@ int place_pour(int k, const char* const* noms) {
             if (strcmp(noms[j], noms[i]) == 0) deja = true;
         if (!deja) nouveaux++;
     }
-    if (np + nouveaux > MAXPOINTS) {
+    if (tab.np + nouveaux > MAXPOINTS) {
         printf("# Table des points pleine (limite %d points): commande refusee\n", MAXPOINTS);
         return 0;
     }
@@ -48,7 +45,7 @@ int place_pour(int k, const char* const* noms) {
 }
 
 int place_obs() {
-    if (nd < MAXDONNEES) return 1;
+    if (tab.nd < MAXDONNEES) return 1;
     printf("# Table des observations pleine (limite %d observations): commande refusee\n",
            MAXDONNEES);
     return 0;
@@ -56,19 +53,19 @@ int place_obs() {
 
 int connu(coord c) { return c.x != INCONNU && c.y != INCONNU; }
 
-coord coordpoint(int i) { return coord{tp[i].x, tp[i].y, tp[i].z}; }
+coord coordpoint(int i) { return coord{tab.tp[i].x, tab.tp[i].y, tab.tp[i].z}; }
 
 double sigma_effectif(const donnee& d) {
     if (d.sigma != 0) return d.sigma;
-    if (d.type == 'D') return d.valeur * sigmad1 + sigmad;
-    return sigmaangle;
+    if (d.type == 'D') return d.valeur * reg.sigmad1 + reg.sigmad;
+    return reg.sigmaangle;
 }
 
-void nouveau() { nd = 0; }
+void nouveau() { tab.nd = 0; }
 
 void reset_tables() {
-    np = 0;
-    nd = 0;
-    memset(tp, 0, sizeof tp);
-    memset(td, 0, sizeof td);
+    tab.np = 0;
+    tab.nd = 0;
+    memset(tab.tp, 0, sizeof tab.tp);
+    memset(tab.td, 0, sizeof tab.td);
 }

@@ -26,10 +26,14 @@ struct donnee {
     double sigma;    // standard deviation, 0: the default of the settings applies
 };
 
-extern point tp[MAXPOINTS];
-extern int np;
-extern donnee td[MAXDONNEES];
-extern int nd;
+// The survey: the points and the observations, in the order they were entered.
+struct tables {
+    point tp[MAXPOINTS];
+    int np;
+    donnee td[MAXDONNEES];
+    int nd;
+};
+extern tables tab;
 
 // Index of the point called nom, created (all coordinates INCONNU) when new.
 // Returns -1 only when the table is full or the name too long; callers check

@@ -30,7 +30,7 @@ void reseau(int m) {
     for (int i = 0; i < 4; i++) {
         snprintf(nom, sizeof nom, "K%d", i);
         int p = numpoint(nom);
-        tp[p].x = k[i][0], tp[p].y = k[i][1], tp[p].z = 0;
+        tab.tp[p].x = k[i][0], tab.tp[p].y = k[i][1], tab.tp[p].z = 0;
     }
     coord vrai[40];
     for (int i = 0; i < m; i++) {
@@ -42,10 +42,10 @@ void reseau(int m) {
     for (int i = 0; i < m; i++) {
         int p = 4 + i, a = i % 4, b = (i + 1) % 4, q = i + 1 < m ? p + 1 : a;
         double bruit = 0.5 * ((i * 7) % 5 - 2);
-        td[nd++] = donnee{'D', a, p, 0, dist(ou(a), ou(p)) + 0.003 * bruit, 1, 0.003};
-        td[nd++] = donnee{'G', p, b, 0, angleg(ou(p), ou(b)) - 0.002 * bruit, 1, 0.002};
-        td[nd++] = donnee{'A', p, a, q, angle3g(ou(p), ou(a), ou(q)) + 0.0015 * bruit, 1, 0.0015};
-        td[nd++] = donnee{'D', p, q, 0, dist(ou(p), ou(q)) - 0.003 * bruit, 1, 0.003};
+        tab.td[tab.nd++] = donnee{'D', a, p, 0, dist(ou(a), ou(p)) + 0.003 * bruit, 1, 0.003};
+        tab.td[tab.nd++] = donnee{'G', p, b, 0, angleg(ou(p), ou(b)) - 0.002 * bruit, 1, 0.002};
+        tab.td[tab.nd++] = donnee{'A', p, a, q, angle3g(ou(p), ou(a), ou(q)) + 0.0015 * bruit, 1, 0.0015};
+        tab.td[tab.nd++] = donnee{'D', p, q, 0, dist(ou(p), ou(q)) - 0.003 * bruit, 1, 0.003};
     }
 }
 
@@ -55,7 +55,7 @@ TEST(Ajuster, DenseAndSparseNormalEquationsReachTheSameOptimum) {
     double obj[2];
     for (int creux = 0; creux <= 1; creux++) {
         reseau(m);
-        for (int i = 0; i < np; i++) tp[i].ninc = i < 4 ? -1 : i - 4;
+        for (int i = 0; i < tab.np; i++) tab.tp[i].ninc = i < 4 ? -1 : i - 4;
         placement(t[creux], m);
         normales_creuses = creux;
         int it;
@@ -80,7 +80,7 @@ TEST(Ajuster, DenseAndSparseNormalEquationsReachTheSameOptimum) {
 }
 
 bool table_inchangee(const point* avant, int np_avant) {
-    return np == np_avant && memcmp(avant, tp, sizeof(point) * (size_t)np) == 0;
+    return tab.np == np_avant && memcmp(avant, tab.tp, sizeof(point) * (size_t)tab.np) == 0;
 }
 
 // Interrupted, the command leaves every point as it found it, its numbering
@@ -93,11 +93,11 @@ TEST(Ajuster, InterruptedLeavesThePointsAsTheyWere) {
             testing::internal::CaptureStdout();
             cmd_ajuster();
             testing::internal::GetCapturedStdout();
-            ASSERT_TRUE(connu(coordpoint(np - 1)));
+            ASSERT_TRUE(connu(coordpoint(tab.np - 1)));
         }
         static point avant[MAXPOINTS];
-        int np_avant = np;
-        memcpy(avant, tp, sizeof avant);
+        int np_avant = tab.np;
+        memcpy(avant, tab.tp, sizeof avant);
         arret_demande = 1;
         testing::internal::CaptureStdout();
         cmd_ajuster();

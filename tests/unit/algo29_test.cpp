@@ -12,22 +12,22 @@ namespace {
 
 int point_a(const char* nom, double x, double y) {
     int i = numpoint(nom);
-    tp[i].x = x;
-    tp[i].y = y;
+    tab.tp[i].x = x;
+    tab.tp[i].y = y;
     return i;
 }
 
 void obs(char type, int p1, int p2, int p3, double valeur, double sigma = 0) {
-    td[nd++] = donnee{type, p1, p2, p3, valeur, 1.0, sigma};
+    tab.td[tab.nd++] = donnee{type, p1, p2, p3, valeur, 1.0, sigma};
 }
 
 // One point P being computed at (x, y), everything else fixed.
 int calcule(double x, double y) {
     int p = numpoint("P");
-    for (int i = 0; i < np; i++) tp[i].ninc = -1;
-    tp[p].ninc = 0;
-    npt = 1;
-    estim[0] = coord{x, y, 0};
+    for (int i = 0; i < tab.np; i++) tab.tp[i].ninc = -1;
+    tab.tp[p].ninc = 0;
+    res.npt = 1;
+    res.estim[0] = coord{x, y, 0};
     return p;
 }
 
@@ -50,7 +50,7 @@ TEST_F(Algo29, DistanceMovesAlongTheLineToTheMeasuredLength) {
         double x, mx;
     } cas[] = {{150, -50}, {80, 20}};  // 50 m towards K (q = 1/3), 20 m away (q = -0.25)
     for (auto& c : cas) {
-        estim[0] = coord{c.x, 0, 0};
+        res.estim[0] = coord{c.x, 0, 0};
         for (int j = 0; j < 2; j++) {
             coord d = depl(0, j);
             EXPECT_NEAR(d.x, c.mx, 1e-12) << c.x << " obs " << j;
@@ -66,7 +66,7 @@ TEST_F(Algo29, NearEndsProposeNothing) {
     obs('D', k, p, 0, 100);
     EXPECT_EQ(depl(0, 0).x, 0);  // within 0.0001 of the other end
     EXPECT_EQ(depl(0, 1).x, 0);
-    estim[0].x = 0.0005;  // beyond 0.0001 but within 0.001
+    res.estim[0].x = 0.0005;  // beyond 0.0001 but within 0.001
     EXPECT_NE(depl(0, 0).x, 0);
     EXPECT_EQ(depl(0, 1).x, 0);
 }
@@ -80,7 +80,7 @@ TEST_F(Algo29, NoMoveFromBearingsUnrelatedOrUnplacedPoints) {
     obs('D', k, l, 0, 250);
     obs('D', p, u, 0, 10);
     obs('A', p, k, u, 50);
-    for (int j = 0; j < nd; j++) {
+    for (int j = 0; j < tab.nd; j++) {
         coord d = depl(0, j);
         EXPECT_EQ(d.x, 0) << j;
         EXPECT_EQ(d.y, 0) << j;
@@ -107,9 +107,9 @@ TEST_F(Algo29, BearingWithoutSigmaWeighsLikeAnAngle) {
     int p = calcule(150, 0);
     obs('D', p, k, 0, 100);
     obs('G', p, k, 0, 0);
-    C = coord{150, 0, 0};
-    estim[0] = coord{INCONNU, INCONNU, INCONNU};
+    res.C = coord{150, 0, 0};
+    res.estim[0] = coord{INCONNU, INCONNU, INCONNU};
     resol29();
-    EXPECT_DOUBLE_EQ(estim[0].x, 100.0040170118835);
-    EXPECT_EQ(estim[0].y, 0);
+    EXPECT_DOUBLE_EQ(res.estim[0].x, 100.0040170118835);
+    EXPECT_EQ(res.estim[0].y, 0);
 }

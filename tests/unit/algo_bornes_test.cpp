@@ -22,23 +22,23 @@ void trois_distances() {
     double xy[][2] = {{0, 0}, {100, 0}, {50, 80}};
     for (int i = 0; i < 3; i++) {
         int k = numpoint(noms[i]);
-        tp[k].x = xy[i][0];
-        tp[k].y = xy[i][1];
+        tab.tp[k].x = xy[i][0];
+        tab.tp[k].y = xy[i][1];
     }
     int p = numpoint("P");
     double d[] = {50, 67.08203932499369, 50.99019513592785};
-    for (int i = 0; i < 3; i++) td[nd++] = donnee{'D', i, p, 0, d[i], 1.0, 0};
+    for (int i = 0; i < 3; i++) tab.td[tab.nd++] = donnee{'D', i, p, 0, d[i], 1.0, 0};
     init_resoudre();
-    for (int i = 0; i < np; i++) tp[i].ninc = -1;
-    tp[p].ninc = 0;
-    npt = 1;
-    estim[0] = coord{INCONNU, INCONNU, INCONNU};
+    for (int i = 0; i < tab.np; i++) tab.tp[i].ninc = -1;
+    tab.tp[p].ninc = 0;
+    res.npt = 1;
+    res.estim[0] = coord{INCONNU, INCONNU, INCONNU};
 }
 
 int pixels() {
     int k = 0;
-    for (int i = 0; i < ntrace; i++)
-        if (trace[i].quoi == 'P') k++;
+    for (int i = 0; i < tra.ntrace; i++)
+        if (tra.trace[i].quoi == 'P') k++;
     return k;
 }
 
@@ -48,25 +48,25 @@ int pixels() {
 TEST(AlgoPA, FourPassesOnThreeExactDistances) {
     trois_distances();
     trace_efface();
-    trace_active = true;
+    tra.active = true;
     resolpa();
-    trace_active = false;
+    tra.active = false;
     EXPECT_EQ(pixels(), 4);
-    EXPECT_NEAR(estim[0].x, 40, 1e-9);
-    EXPECT_NEAR(estim[0].y, 30, 1e-9);
+    EXPECT_NEAR(res.estim[0].x, 40, 1e-9);
+    EXPECT_NEAR(res.estim[0].y, 30, 1e-9);
 }
 
 TEST(AlgoPA, CapacityIsCheckedBeforeAnything) {
     trois_distances();
-    while (nd < 90) td[nd++] = td[0];
+    while (tab.nd < 90) tab.td[tab.nd++] = tab.td[0];
     testing::internal::CaptureStdout();
     resolpa();
     std::string s = testing::internal::GetCapturedStdout();
     EXPECT_EQ(s.rfind("# PA: 90 observations et 1 points", 0), 0u) << s;
-    EXPECT_EQ(estim[0].x, INCONNU);  // not even moved to the centre
-    nd = 89;
+    EXPECT_EQ(res.estim[0].x, INCONNU);  // not even moved to the centre
+    tab.nd = 89;
     EXPECT_EQ(pa_possible(1), 1);
-    nd = 0;
+    tab.nd = 0;
     EXPECT_EQ(pa_possible(44), 1);
     testing::internal::CaptureStdout();
     EXPECT_EQ(pa_possible(45), 0);  // (2 x 45)^2 = 8100
@@ -77,9 +77,9 @@ TEST(AlgoPA, CapacityIsCheckedBeforeAnything) {
 // after 19999 passes with the final line and says why.
 TEST(AlgoDG, BoundedWhenNothingCanConverge) {
     trois_distances();
-    eqstop = 0;
-    ecartstop = 0;
-    vitessedg = 0.000001;
+    reg.eqstop = 0;
+    reg.ecartstop = 0;
+    reg.vitessedg = 0.000001;
     testing::internal::CaptureStdout();
     resoldg();
     std::string s = testing::internal::GetCapturedStdout();
@@ -90,5 +90,5 @@ TEST(AlgoDG, BoundedWhenNothingCanConverge) {
     std::string fin = "\recart=0.248549 # e = 0.248549\n# DG: arret apres 19999 passes";
     EXPECT_NE(s.find(fin), std::string::npos) << s.substr(s.size() - 200);
     EXPECT_EQ(s.back(), '\n');
-    EXPECT_NEAR(estim[0].x, 39.999213842011685, 1e-9);
+    EXPECT_NEAR(res.estim[0].x, 39.999213842011685, 1e-9);
 }

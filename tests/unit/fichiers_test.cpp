@@ -55,11 +55,11 @@ TEST_F(Fichiers, PointListStopsAtFullTable) {
     testing::internal::CaptureStdout();
     lirecan(chemin.c_str());
     std::string sortie = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(np, MAXPOINTS);
-    EXPECT_STREQ(tp[999].nom, "P999");
-    EXPECT_EQ(tp[999].x, 999);
-    EXPECT_EQ(tp[999].y, 1998);
-    EXPECT_EQ(tp[999].z, 2997);
+    EXPECT_EQ(tab.np, MAXPOINTS);
+    EXPECT_STREQ(tab.tp[999].nom, "P999");
+    EXPECT_EQ(tab.tp[999].x, 999);
+    EXPECT_EQ(tab.tp[999].y, 1998);
+    EXPECT_EQ(tab.tp[999].z, 2997);
     // Line 1002 holds the 1001st point.
     EXPECT_EQ(derniere_ligne(sortie),
               "# " + chemin +
@@ -70,8 +70,8 @@ TEST_F(Fichiers, PointListStopsAtFullTable) {
     testing::internal::CaptureStdout();
     lirecan(chemin.c_str());
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(tp[5].x, -1);
-    EXPECT_EQ(tp[6].x, 6);  // after the refused line nothing more is read
+    EXPECT_EQ(tab.tp[5].x, -1);
+    EXPECT_EQ(tab.tp[6].x, 6);  // after the refused line nothing more is read
 }
 
 TEST_F(Fichiers, ObservationsStopAtFullTable) {
@@ -81,8 +81,8 @@ TEST_F(Fichiers, ObservationsStopAtFullTable) {
     testing::internal::CaptureStdout();
     lireobs(chemin.c_str());
     std::string sortie = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(nd, MAXDONNEES);
-    EXPECT_EQ(td[299].valeur, 299);
+    EXPECT_EQ(tab.nd, MAXDONNEES);
+    EXPECT_EQ(tab.td[299].valeur, 299);
     EXPECT_EQ(derniere_ligne(sortie),
               "# " + chemin +
                   ", ligne 301: table des observations pleine (limite 300 observations), "
@@ -90,13 +90,13 @@ TEST_F(Fichiers, ObservationsStopAtFullTable) {
 }
 
 TEST_F(Fichiers, LineNeedingTwoObservationsIsNotHalfApplied) {
-    nd = MAXDONNEES - 1;
+    tab.nd = MAXDONNEES - 1;
     ecrit("S2 R2 V2 12 100 -999\n");
     testing::internal::CaptureStdout();
     lireobs(chemin.c_str());
     std::string sortie = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(nd, MAXDONNEES - 1);
-    EXPECT_EQ(np, 0);  // no point created for the refused line
+    EXPECT_EQ(tab.nd, MAXDONNEES - 1);
+    EXPECT_EQ(tab.np, 0);  // no point created for the refused line
     EXPECT_NE(sortie.find("ligne 1: table des observations pleine"), std::string::npos);
 }
 
@@ -111,37 +111,37 @@ TEST_F(Fichiers, ObservationNamingNewPointsInFullPointTable) {
     testing::internal::CaptureStdout();
     lireobs(chemin.c_str());
     std::string sortie = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(nd, 1);
-    EXPECT_EQ(np, MAXPOINTS - 2);
+    EXPECT_EQ(tab.nd, 1);
+    EXPECT_EQ(tab.np, MAXPOINTS - 2);
     EXPECT_NE(sortie.find("ligne 2: table des points pleine (limite 1000 points)"),
               std::string::npos);
 }
 
 TEST_F(Fichiers, ObservationRecordsAtReadingTime) {
-    coef = 2.5;
-    sigmad = 0.01;
-    sigmad1 = 0.001;
-    sigmaangle = 0.02;
+    reg.coef = 2.5;
+    reg.sigmad = 0.01;
+    reg.sigmad1 = 0.001;
+    reg.sigmaangle = 0.02;
     ecrit("S R V 10 100 -999\n");
     testing::internal::CaptureStdout();
     lireobs(chemin.c_str());
     testing::internal::GetCapturedStdout();
-    ASSERT_EQ(nd, 2);
+    ASSERT_EQ(tab.nd, 2);
     // The distance first, between S and V (created in that order), then the angle.
-    const donnee& d = td[0];
+    const donnee& d = tab.td[0];
     EXPECT_EQ(d.type, 'D');
-    EXPECT_STREQ(tp[d.p1].nom, "S");
-    EXPECT_STREQ(tp[d.p2].nom, "V");
+    EXPECT_STREQ(tab.tp[d.p1].nom, "S");
+    EXPECT_STREQ(tab.tp[d.p2].nom, "V");
     EXPECT_DOUBLE_EQ(d.valeur, 99.99999999998232);  // a horizontal sight of 100 m
     EXPECT_DOUBLE_EQ(d.sigma, 99.99999999998232 * 0.001 + 0.01);
     EXPECT_EQ(d.facteur, 2.5);
-    const donnee& a = td[1];
+    const donnee& a = tab.td[1];
     EXPECT_EQ(a.type, 'A');
-    EXPECT_STREQ(tp[a.p1].nom, "S");
-    EXPECT_STREQ(tp[a.p2].nom, "R");
-    EXPECT_STREQ(tp[a.p3].nom, "V");
+    EXPECT_STREQ(tab.tp[a.p1].nom, "S");
+    EXPECT_STREQ(tab.tp[a.p2].nom, "R");
+    EXPECT_STREQ(tab.tp[a.p3].nom, "V");
     EXPECT_EQ(a.valeur, 10);
     EXPECT_EQ(a.sigma, 0.02);
     EXPECT_EQ(a.facteur, 2.5);
-    EXPECT_STREQ(tp[2].nom, "R");  // created by the angle, after the distance's points
+    EXPECT_STREQ(tab.tp[2].nom, "R");  // created by the angle, after the distance's points
 }

@@ -61,26 +61,26 @@ passage lance(const std::string& texte, facon f) {
     reset_resoudre();
     reset_rapports();
     reset_graph();
-    for (int i = 0; i < MAXPOINTS; i++) trial[i] = best[i] = digits[i] = coord{0, 0, 0};
+    for (int i = 0; i < MAXPOINTS; i++) rech.trial[i] = rech.best[i] = rech.digits[i] = coord{0, 0, 0};
     essai_plein = f == PLEIN;
     fils_limite(f == UN_FIL ? 1 : 0);
     trace_efface();
-    trace_active = true;
+    tra.active = true;
     long e0 = nb_essais, t0 = nb_termes, l0 = nb_partages;
     passage p;
     testing::internal::CaptureStdout();
     p.statut = execute(texte);
     p.sortie = testing::internal::GetCapturedStdout();
-    trace_active = false;
+    tra.active = false;
     essai_plein = false;
     fils_limite(0);
     p.essais = nb_essais - e0;
     p.termes = nb_termes - t0;
     p.partages = nb_partages - l0;
-    for (int i = 0; i < np; i++)
-        for (double v : {tp[i].x, tp[i].y, tp[i].z}) p.bits.push_back(std::bit_cast<uint64_t>(v));
-    for (int i = 0; i < ntrace; i++)
-        p.dessin.insert(p.dessin.end(), {trace[i].quoi, trace[i].x, trace[i].y});
+    for (int i = 0; i < tab.np; i++)
+        for (double v : {tab.tp[i].x, tab.tp[i].y, tab.tp[i].z}) p.bits.push_back(std::bit_cast<uint64_t>(v));
+    for (int i = 0; i < tra.ntrace; i++)
+        p.dessin.insert(p.dessin.end(), {tra.trace[i].quoi, tra.trace[i].x, tra.trace[i].y});
     return p;
 }
 
@@ -188,11 +188,11 @@ TEST(Identique, ResolutionsAllocateNothing) {
         for (int varsim : {0, 1}) {
             if (varsim && std::string(a) != "SIMULT") continue;
             lance(reseau(petit(3, 30, 21)), TOUS_FILS);
-            snprintf(algo, MAXALGO, "%s", a);
-            flag_varsimul = varsim;
-            vitessedg = 1e-7;
-            for (int i = 0; i < np; i++)
-                if (tp[i].nom[0] == 'P') tp[i].x = INCONNU;
+            snprintf(reg.algo, MAXALGO, "%s", a);
+            reg.flag_varsimul = varsim;
+            reg.vitessedg = 1e-7;
+            for (int i = 0; i < tab.np; i++)
+                if (tab.tp[i].nom[0] == 'P') tab.tp[i].x = INCONNU;
             testing::internal::CaptureStdout();
             allocations = 0;
             compte = true;
@@ -214,8 +214,8 @@ TEST(Identique, CtrlCStopsTheSharedTrials) {
         o.isoles = 0;
         lance(std::string("ESTOP=0\nVARSIM=") + varsim + "\n" + reseau(o), TOUS_FILS);
         static point avant[MAXPOINTS];
-        int np_avant = np;
-        memcpy(avant, tp, sizeof avant);
+        int np_avant = tab.np;
+        memcpy(avant, tab.tp, sizeof avant);
         long l0 = nb_partages;
         reset_interruption();
         std::chrono::steady_clock::time_point leve;
@@ -232,8 +232,8 @@ TEST(Identique, CtrlCStopsTheSharedTrials) {
         EXPECT_EQ(calcul_arrete(), 1);
         ASSERT_LT(leve, fin) << "the search ended before the Ctrl-C";
         EXPECT_LT(std::chrono::duration<double>(fin - leve).count(), 0.5);
-        EXPECT_EQ(np, np_avant);
-        EXPECT_EQ(memcmp(avant, tp, sizeof(point) * (size_t)np), 0);
+        EXPECT_EQ(tab.np, np_avant);
+        EXPECT_EQ(memcmp(avant, tab.tp, sizeof(point) * (size_t)tab.np), 0);
         if (fils_nombre() > 1) {
             EXPECT_GT(nb_partages, l0);
         }

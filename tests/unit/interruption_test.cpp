@@ -27,21 +27,21 @@ void reseau() {
     double xy[][2] = {{0, 0}, {100, 0}, {0, 100}};
     for (int i = 0; i < 3; i++) {
         int k = numpoint(noms[i]);
-        tp[k].x = xy[i][0];
-        tp[k].y = xy[i][1];
-        tp[k].z = 0;
+        tab.tp[k].x = xy[i][0];
+        tab.tp[k].y = xy[i][1];
+        tab.tp[k].z = 0;
     }
     int p = numpoint("P"), q = numpoint("Q");
-    tp[p].x = 12;  // half known: x alone must survive
+    tab.tp[p].x = 12;  // half known: x alone must survive
     for (int i = 0; i < 3; i++) {
-        td[nd++] = donnee{'D', i, p, 0, 50.0 + i, 1.0, 0};
-        td[nd++] = donnee{'D', i, q, 0, 70.0 + i, 1.0, 0};
+        tab.td[tab.nd++] = donnee{'D', i, p, 0, 50.0 + i, 1.0, 0};
+        tab.td[tab.nd++] = donnee{'D', i, q, 0, 70.0 + i, 1.0, 0};
     }
 }
 
 bool table_inchangee(const point* avant, int np_avant) {
-    if (np != np_avant) return false;
-    return memcmp(avant, tp, sizeof(point) * (size_t)np) == 0;
+    if (tab.np != np_avant) return false;
+    return memcmp(avant, tab.tp, sizeof(point) * (size_t)tab.np) == 0;
 }
 
 commande ligne(const char* texte) {
@@ -58,11 +58,11 @@ TEST(Interruption, EveryAlgorithmLeavesThePointsAsTheyWere) {
         for (const char* a : algos) {
             SCOPED_TRACE(a);
             reseau();
-            snprintf(algo, MAXALGO, "%s", a);
-            flag_varsimul = varsim;
+            snprintf(reg.algo, MAXALGO, "%s", a);
+            reg.flag_varsimul = varsim;
             static point avant[MAXPOINTS];
-            int np_avant = np;
-            memcpy(avant, tp, sizeof avant);
+            int np_avant = tab.np;
+            memcpy(avant, tab.tp, sizeof avant);
             arret_demande = 1;
             resoudre(1);
             EXPECT_TRUE(table_inchangee(avant, np_avant));
@@ -79,15 +79,15 @@ TEST(Interruption, WithoutTheFlagTheSameCommandComputes) {
     reseau();
     resoudre(0);
     EXPECT_EQ(calcul_arrete(), 0);
-    EXPECT_NE(tp[numpoint("Q")].x, INCONNU);
+    EXPECT_NE(tab.tp[numpoint("Q")].x, INCONNU);
     EXPECT_EQ(apres_interruption(), 0);
 }
 
 TEST(Interruption, CalculerDropsTheNewNamesItCreated) {
     reseau();
     static point avant[MAXPOINTS];
-    int np_avant = np;
-    memcpy(avant, tp, sizeof avant);
+    int np_avant = tab.np;
+    memcpy(avant, tab.tp, sizeof avant);
     commande c = ligne("CALCULER(P,NOUVEAU1,Q)");
     arret_demande = 1;
     cmd_calculer(c);
@@ -101,13 +101,13 @@ TEST(Interruption, CalculerDropsTheNewNamesItCreated) {
 // what the completed points left and drops the one under way.
 TEST(Interruption, CsipStopsAtThePointUnderWay) {
     reseau();
-    td[nd++] = donnee{'D', 0, numpoint("7"), 0, 30, 1.0, 0};
-    int np_avant = np;
+    tab.td[tab.nd++] = donnee{'D', 0, numpoint("7"), 0, 30, 1.0, 0};
+    int np_avant = tab.np;
     commande c = ligne("CSIP(7,9)");
     arret_demande = 1;
     cmd_csip(c);
-    EXPECT_EQ(np, np_avant);  // 7 existed; 8 and 9 never made
-    EXPECT_EQ(tp[cherchepoint("7")].x, INCONNU);
+    EXPECT_EQ(tab.np, np_avant);  // 7 existed; 8 and 9 never made
+    EXPECT_EQ(tab.tp[cherchepoint("7")].x, INCONNU);
     EXPECT_EQ(cherchepoint("8"), -1);
     reset_interruption();
 }

@@ -23,19 +23,19 @@ struct Lineaire : ::testing::Test {
     }
     static int pt(const char* nom, double x, double y, int ninc = -1) {
         int i = numpoint(nom);
-        tp[i].x = x;
-        tp[i].y = y;
-        tp[i].ninc = ninc;
-        if (ninc >= 0) estim[ninc] = coord{x, y, 0};
+        tab.tp[i].x = x;
+        tab.tp[i].y = y;
+        tab.tp[i].ninc = ninc;
+        if (ninc >= 0) res.estim[ninc] = coord{x, y, 0};
         return i;
     }
     static void obs(char type, int p1, int p2, int p3, double v, double s, double f = 1.0) {
-        td[nd++] = donnee{type, p1, p2, p3, v, f, s};
+        tab.td[tab.nd++] = donnee{type, p1, p2, p3, v, f, s};
     }
     // Misclosure of observation i with unknown coordinate c moved by h.
     static double l_deplace(int i, int c, double h) {
         coord t[4];
-        for (int k = 0; k < 4; k++) t[k] = estim[k];
+        for (int k = 0; k < 4; k++) t[k] = res.estim[k];
         (c % 2 ? t[c / 2].y : t[c / 2].x) += h;
         ligne_lin r;
         linearise_obs(i, t, &r);
@@ -53,9 +53,9 @@ TEST_F(Lineaire, DerivativesAreThoseOfTheComputedValues) {
     obs('A', p, a, q, 120, 0.0015);  // vertex unknown, one target unknown
     obs('A', a, p, q, 20, 0);        // vertex fixed, both targets unknown
     obs('A', q, p, b, 300, 0);
-    for (int i = 0; i < nd; i++) {
+    for (int i = 0; i < tab.nd; i++) {
         ligne_lin r;
-        linearise_obs(i, estim, &r);
+        linearise_obs(i, res.estim, &r);
         ASSERT_EQ(r.exclue, DEDANS) << i;
         for (int c = 0; c < 4; c++) {
             double h = 1e-4;
@@ -82,7 +82,7 @@ TEST_F(Lineaire, MisclosureAndWeightFollowTheMisfit) {
     obs('G', a, b, 0, 399.99, 0);      // 0 computed: l = -0.01, not 399.99
     obs('A', a, c, b, 0.01, 0);        // -100 computed: l reduced into [-200, 200)
     ligne_lin r;
-    linearise_obs(0, estim, &r);
+    linearise_obs(0, res.estim, &r);
     EXPECT_DOUBLE_EQ(r.sigma, 0.004);
     EXPECT_DOUBLE_EQ(r.p, 2.0 / (0.004 * 0.004));
     EXPECT_NEAR(r.l, -0.004, 1e-12);
@@ -90,18 +90,18 @@ TEST_F(Lineaire, MisclosureAndWeightFollowTheMisfit) {
     EXPECT_EQ(r.col[0], 0);
     EXPECT_DOUBLE_EQ(r.a[0], 1.0);
     EXPECT_EQ(r.a[1], 0.0);
-    linearise_obs(1, estim, &r);
+    linearise_obs(1, res.estim, &r);
     EXPECT_NEAR(r.l, -0.003, 1e-9);
     EXPECT_EQ(r.nc, 0);  // fixed to fixed: in the model, with no derivative
     EXPECT_EQ(r.exclue, DEDANS);
-    linearise_obs(2, estim, &r);
+    linearise_obs(2, res.estim, &r);
     EXPECT_NEAR(r.l, -0.01, 1e-9);
     EXPECT_DOUBLE_EQ(r.sigma, 0.003);
-    linearise_obs(3, estim, &r);
+    linearise_obs(3, res.estim, &r);
     EXPECT_NEAR(r.l, 100.01, 1e-9);
     // the objective is the misfit where nothing is left out
-    nd = 3;
-    EXPECT_NEAR(objectif(estim), ecart(estim), 1e-9 * ecart(estim));
+    tab.nd = 3;
+    EXPECT_NEAR(objectif(res.estim), ecart(res.estim), 1e-9 * ecart(res.estim));
 }
 
 TEST_F(Lineaire, ObservationsLeftOutSayWhy) {
@@ -129,14 +129,14 @@ TEST_F(Lineaire, ObservationsLeftOutSayWhy) {
     };
     for (auto& k : cas) obs(k.type, k.p1, k.p2, k.p3, 10, k.sigma, k.facteur);
     static modele_lin m;
-    lineariser(estim, &m);
-    EXPECT_EQ(m.nobs, nd);
+    lineariser(res.estim, &m);
+    EXPECT_EQ(m.nobs, tab.nd);
     EXPECT_EQ(m.ndans, 1);
-    for (int i = 0; i < nd; i++) EXPECT_EQ(m.ligne[i].exclue, cas[i].attendu) << i;
-    sigmaangle = 0;  // a default sigma of 0: infinite weight
+    for (int i = 0; i < tab.nd; i++) EXPECT_EQ(m.ligne[i].exclue, cas[i].attendu) << i;
+    reg.sigmaangle = 0;  // a default sigma of 0: infinite weight
     obs('G', a, p, 0, 10, 0);
     ligne_lin r;
-    linearise_obs(nd - 1, estim, &r);
+    linearise_obs(tab.nd - 1, res.estim, &r);
     EXPECT_EQ(r.exclue, NON_FINI);
     EXPECT_STRNE(texte_exclusion(SANS_POSITION), "");
 }

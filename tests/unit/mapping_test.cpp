@@ -18,20 +18,20 @@ struct Mapping : ::testing::Test {
         reset_resoudre();
         reset_graph();
         trace_efface();
-        trace_active = true;
+        tra.active = true;
     }
-    void TearDown() override { trace_active = false; }
+    void TearDown() override { tra.active = false; }
     static void pt(const char* nom, double x, double y) {
         int i = numpoint(nom);
-        tp[i].x = x;
-        tp[i].y = y;
+        tab.tp[i].x = x;
+        tab.tp[i].y = y;
     }
     static void attend(int k, char quoi, int x, int y, const char* texte = "") {
-        ASSERT_LT(k, ntrace);
-        EXPECT_EQ(trace[k].quoi, quoi) << k;
-        EXPECT_EQ(trace[k].x, x) << k;
-        EXPECT_EQ(trace[k].y, y) << k;
-        EXPECT_STREQ(trace[k].texte, texte) << k;
+        ASSERT_LT(k, tra.ntrace);
+        EXPECT_EQ(tra.trace[k].quoi, quoi) << k;
+        EXPECT_EQ(tra.trace[k].x, x) << k;
+        EXPECT_EQ(tra.trace[k].y, y) << k;
+        EXPECT_STREQ(tra.trace[k].texte, texte) << k;
     }
 };
 
@@ -40,12 +40,12 @@ TEST_F(Mapping, TwoPointsOnARow) {
     pt("B", 100, 0);
     numpoint("U");  // not known: not drawn
     init_resoudre();
-    EXPECT_EQ(n, 2);
-    EXPECT_EQ(C.x, 50);
-    EXPECT_EQ(C.y, 0);
-    EXPECT_DOUBLE_EQ(scale, 0.3 * 544 / 100);  // yspan 0: yscale infinite
-    EXPECT_EQ(dmoy, 50);
-    ASSERT_EQ(ntrace, 4);
+    EXPECT_EQ(res.n, 2);
+    EXPECT_EQ(res.C.x, 50);
+    EXPECT_EQ(res.C.y, 0);
+    EXPECT_DOUBLE_EQ(carte.scale, 0.3 * 544 / 100);  // yspan 0: yscale infinite
+    EXPECT_EQ(res.dmoy, 50);
+    ASSERT_EQ(tra.ntrace, 4);
     attend(0, 'P', 190, 187);
     attend(1, 'T', 190, 187, "A");
     attend(2, 'P', 353, 187);
@@ -59,8 +59,8 @@ TEST_F(Mapping, CentreMapsToTheMiddle) {
     pt("E", 100, 0);
     pt("M", 50, 0);
     init_resoudre();
-    EXPECT_EQ(xgraph(C.x), 272);
-    EXPECT_EQ(ygraph(C.y), 187);
+    EXPECT_EQ(xgraph(res.C.x), 272);
+    EXPECT_EQ(ygraph(res.C.y), 187);
     attend(8, 'P', 272, 187);
     attend(9, 'T', 272, 187, "M");
     // north is up: scale 0.3 * 375 / 100 = 1.125
@@ -72,13 +72,13 @@ TEST_F(Mapping, VerticalLineTakesTheYScale) {
     pt("A", 0, 0);
     pt("B", 0, 100);
     init_resoudre();
-    EXPECT_DOUBLE_EQ(scale, 0.3 * 375 / 100);
+    EXPECT_DOUBLE_EQ(carte.scale, 0.3 * 375 / 100);
     attend(0, 'P', 272, 243);
     attend(2, 'P', 272, 130);
 }
 
 TEST_F(Mapping, EchelleOneFillsTheLimitingExtent) {
-    echelle = 1;
+    reg.echelle = 1;
     pt("A", 0, 0);
     pt("B", 100, 0);
     init_resoudre();
@@ -87,8 +87,8 @@ TEST_F(Mapping, EchelleOneFillsTheLimitingExtent) {
 }
 
 TEST_F(Mapping, TruncationTowardZero) {
-    C = coord{0, 0, 0};
-    scale = 1;
+    carte.C = coord{0, 0, 0};
+    carte.scale = 1;
     EXPECT_EQ(xgraph(-272.7), 0);   // -0.7
     EXPECT_EQ(xgraph(-259.1), 12);  // 12.9
     EXPECT_EQ(ygraph(187.7), 0);
@@ -98,46 +98,46 @@ TEST_F(Mapping, TruncationTowardZero) {
 TEST_F(Mapping, NothingFiniteNothingDrawn) {
     pt("A", 10, 20);  // a single known point: both spans 0
     init_resoudre();
-    EXPECT_EQ(n, 1);
-    EXPECT_EQ(dmoy, 1.0);
-    EXPECT_EQ(ntrace, 0);
+    EXPECT_EQ(res.n, 1);
+    EXPECT_EQ(res.dmoy, 1.0);
+    EXPECT_EQ(tra.ntrace, 0);
     pt("B", 10, 20);  // two in one place
     init_resoudre();
-    EXPECT_EQ(ntrace, 0);
+    EXPECT_EQ(tra.ntrace, 0);
     plotpointname(coord{15, 20, 0}, "C");
-    EXPECT_EQ(ntrace, 0);
+    EXPECT_EQ(tra.ntrace, 0);
 }
 
 TEST_F(Mapping, NoKnownPointLeavesTheMappingAlone) {
     pt("A", 0, 0);
     pt("B", 100, 0);
     init_resoudre();
-    double s = scale;
+    double s = carte.scale;
     reset_tables();
     numpoint("U");
     trace_efface();
     init_resoudre();
-    EXPECT_EQ(n, 0);
-    EXPECT_EQ(ntrace, 0);
-    EXPECT_EQ(scale, s);
-    EXPECT_EQ(C.x, 50);
+    EXPECT_EQ(res.n, 0);
+    EXPECT_EQ(tra.ntrace, 0);
+    EXPECT_EQ(carte.scale, s);
+    EXPECT_EQ(res.C.x, 50);
 }
 
 TEST_F(Mapping, ResolutionDrawsKnownPointsTrailAndResult) {
     pt("A", 0, 0);
     pt("B", 100, 0);
     int d = numpoint("P");
-    td[nd++] = donnee{'D', 0, d, 0, 50, 1, 0};
-    td[nd++] = donnee{'D', 1, d, 0, 80, 1, 0};
+    tab.td[tab.nd++] = donnee{'D', 0, d, 0, 50, 1, 0};
+    tab.td[tab.nd++] = donnee{'D', 1, d, 0, 80, 1, 0};
     resoudre(1);
-    ASSERT_GE(ntrace, 6);
+    ASSERT_GE(tra.ntrace, 6);
     attend(1, 'T', 190, 187, "A");
     attend(3, 'T', 353, 187, "B");
-    for (int k = 4; k < ntrace - 2; k++) EXPECT_EQ(trace[k].quoi, 'P') << k;
-    int x = xgraph(tp[d].x), y = ygraph(tp[d].y);
-    attend(ntrace - 2, 'P', x, y);
-    attend(ntrace - 1, 'T', x, y, "P");
-    attend(ntrace - 3, 'P', x, y);  // the last estimate of the search
+    for (int k = 4; k < tra.ntrace - 2; k++) EXPECT_EQ(tra.trace[k].quoi, 'P') << k;
+    int x = xgraph(tab.tp[d].x), y = ygraph(tab.tp[d].y);
+    attend(tra.ntrace - 2, 'P', x, y);
+    attend(tra.ntrace - 1, 'T', x, y, "P");
+    attend(tra.ntrace - 3, 'P', x, y);  // the last estimate of the search
 }
 
 }  // namespace

@@ -30,22 +30,22 @@ struct Placement : ::testing::Test {
         const vrai connus[] = {{"A", 0, 0}, {"B", 100, 0}, {"C", 0, 100}, {"D", 120, 90}};
         for (const vrai& k : connus) {
             int i = numpoint(k.nom);
-            tp[i].x = k.x, tp[i].y = k.y, tp[i].z = 0;
+            tab.tp[i].x = k.x, tab.tp[i].y = k.y, tab.tp[i].z = 0;
         }
     }
     int inconnu(const char* nom, double x, double y) {
         int i = numpoint(nom);
-        tp[i].ninc = (int)verite.size();
+        tab.tp[i].ninc = (int)verite.size();
         verite.push_back(coord{x, y, 0});
         return i;
     }
-    coord ici(int i) { return tp[i].ninc >= 0 ? verite[tp[i].ninc] : coordpoint(i); }
+    coord ici(int i) { return tab.tp[i].ninc >= 0 ? verite[tab.tp[i].ninc] : coordpoint(i); }
     int p(const char* nom) { return cherchepoint(nom); }
     // Exact observations computed from the true positions.
-    void d(int a, int b) { td[nd++] = donnee{'D', a, b, 0, dist(ici(a), ici(b)), 1, 0}; }
-    void g(int a, int b) { td[nd++] = donnee{'G', a, b, 0, angleg(ici(a), ici(b)), 1, 0}; }
+    void d(int a, int b) { tab.td[tab.nd++] = donnee{'D', a, b, 0, dist(ici(a), ici(b)), 1, 0}; }
+    void g(int a, int b) { tab.td[tab.nd++] = donnee{'G', a, b, 0, angleg(ici(a), ici(b)), 1, 0}; }
     void angle(int s, int a, int b) {
-        td[nd++] = donnee{'A', s, a, b, angle3g(ici(s), ici(a), ici(b)), 1, 0};
+        tab.td[tab.nd++] = donnee{'A', s, a, b, angle3g(ici(s), ici(a), ici(b)), 1, 0};
     }
     void sur_place(int places) {
         static coord t[MAXPOINTS];

@@ -28,9 +28,9 @@ TEST(Saisie, DistanceLambert) {
 
 TEST(Saisie, Tolerance) {
     reset_settings();
-    eps = 0.0015;
-    Tx = 0.2;
-    paires = 2;
+    reg.eps = 0.0015;
+    reg.Tx = 0.2;
+    reg.paires = 2;
     EXPECT_EQ(tolerance(100), 0.12732837443338008);
     EXPECT_EQ(tolerance(1000), 0.012776497930124295);
     EXPECT_EQ(tolerance(5000), 0.002758542364064546);
@@ -40,10 +40,10 @@ TEST(Saisie, AngleDonneEitherWayRound) {
     reset_tables();
     reset_settings();
     int b = numpoint("B"), a = numpoint("A"), c = numpoint("C"), j = numpoint("J");
-    td[nd++] = donnee{'D', b, a, 0, 30, 1, 0};      // not an angle
-    td[nd++] = donnee{'A', a, b, c, 11, 1, 0.5};    // another vertex
-    td[nd++] = donnee{'A', b, c, a, 30, 1, 0.003};  // at B from C to A
-    td[nd++] = donnee{'A', b, a, c, 99, 1, 0.1};    // later, the other way round
+    tab.td[tab.nd++] = donnee{'D', b, a, 0, 30, 1, 0};      // not an angle
+    tab.td[tab.nd++] = donnee{'A', a, b, c, 11, 1, 0.5};    // another vertex
+    tab.td[tab.nd++] = donnee{'A', b, c, a, 30, 1, 0.003};  // at B from C to A
+    tab.td[tab.nd++] = donnee{'A', b, a, c, 99, 1, 0.1};    // later, the other way round
     double v = -1, s = -1;
     ASSERT_EQ(angle_donne(b, a, c, &v, &s), 1);  // first record either way decides
     EXPECT_EQ(v, -30);
@@ -74,22 +74,22 @@ TEST(Saisie, FullTablesRefuse) {
             cmd_d(c);
     };
     ligne("ANGLE(C,B,A)=30");
-    nd = MAXDONNEES;
+    tab.nd = MAXDONNEES;
     ligne("D(A,NEW)=5");
     ligne("ANGLE1(A,B,C)");  // would store the reversed angle
-    EXPECT_EQ(nd, MAXDONNEES);
+    EXPECT_EQ(tab.nd, MAXDONNEES);
     EXPECT_EQ(cherchepoint("NEW"), -1);
-    nd = 1;
-    while (np < MAXPOINTS) {
+    tab.nd = 1;
+    while (tab.np < MAXPOINTS) {
         char nom[16];
-        snprintf(nom, sizeof nom, "P%d", np);
+        snprintf(nom, sizeof nom, "P%d", tab.np);
         numpoint(nom);
     }
     ligne("X(NEW)=1");
     ligne("ANGLE(A,B,NEW)=1");
-    EXPECT_EQ(nd, 1);
+    EXPECT_EQ(tab.nd, 1);
     EXPECT_EQ(cherchepoint("NEW"), -1);
     ligne("D(A,B)=5");  // known names still fit
-    EXPECT_EQ(nd, 2);
-    EXPECT_EQ(td[1].facteur, 1.0);
+    EXPECT_EQ(tab.nd, 2);
+    EXPECT_EQ(tab.td[1].facteur, 1.0);
 }

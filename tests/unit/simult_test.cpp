@@ -48,7 +48,7 @@ struct Simult : ::testing::Test {
         reset_settings();
         reset_resoudre();
         reset_graph();
-        for (auto* t : {trial, best, digits})
+        for (auto* t : {rech.trial, rech.best, rech.digits})
             for (int i = 0; i < MAXPOINTS; i++) t[i] = coord{0, 0, 0};
         // Known A (-100, 0) and B (100, 0): centre (0, 0), mean distance 100,
         // so the first step is 200 and the first trials lie at +-100.
@@ -58,84 +58,84 @@ struct Simult : ::testing::Test {
         // (100, -100)); Q takes part in nothing.
         p = numpoint("P");
         q = numpoint("Q");
-        td[nd++] = donnee{'D', 0, p, 0, 223.60679774997897, 1, 0};
-        td[nd++] = donnee{'D', 1, p, 0, 100, 1, 0};
-        td[nd++] = donnee{'G', 1, p, 0, 0, 1, 0};
+        tab.td[tab.nd++] = donnee{'D', 0, p, 0, 223.60679774997897, 1, 0};
+        tab.td[tab.nd++] = donnee{'D', 1, p, 0, 100, 1, 0};
+        tab.td[tab.nd++] = donnee{'G', 1, p, 0, 0, 1, 0};
         // One iteration at step 200, then the halved step 100 is below ESTOP.
-        eqstop = 150;
+        reg.eqstop = 150;
     }
     static void pose(const char* nom, double x, double y) {
         int i = numpoint(nom);
-        tp[i].x = x;
-        tp[i].y = y;
+        tab.tp[i].x = x;
+        tab.tp[i].y = y;
     }
     int p, q;
 };
 
 TEST_F(Simult, FirstTrialsHalfAStepAway) {
     resoudre(0);
-    EXPECT_EQ(dmoy, 100);
-    EXPECT_EQ(tp[p].x, 100);
-    EXPECT_EQ(tp[p].y, 100);
+    EXPECT_EQ(res.dmoy, 100);
+    EXPECT_EQ(tab.tp[p].x, 100);
+    EXPECT_EQ(tab.tp[p].y, 100);
     // successive: the idle point's trials tie with the best misfit (0) in the
     // second iteration and a tie is not taken, so it stays at the centre
-    EXPECT_EQ(tp[q].x, 0);
-    EXPECT_EQ(tp[q].y, 0);
+    EXPECT_EQ(tab.tp[q].x, 0);
+    EXPECT_EQ(tab.tp[q].y, 0);
 }
 
 TEST_F(Simult, SimultaneousIdlePointTakesTheFirstCombination) {
-    flag_varsimul = 1;
+    reg.flag_varsimul = 1;
     resoudre(0);
-    EXPECT_EQ(tp[p].x, 100);
-    EXPECT_EQ(tp[p].y, 100);
-    EXPECT_EQ(tp[q].x, -100);  // digits (0, 0) in the improving iteration
-    EXPECT_EQ(tp[q].y, -100);
+    EXPECT_EQ(tab.tp[p].x, 100);
+    EXPECT_EQ(tab.tp[p].y, 100);
+    EXPECT_EQ(tab.tp[q].x, -100);  // digits (0, 0) in the improving iteration
+    EXPECT_EQ(tab.tp[q].y, -100);
 }
 
 TEST_F(Simult, DeplinitSetsTheStep) {
     // P consistent with (50, 50): reached by the first trials at +-50 only
     // when DEPLINIT replaces the step of twice the mean distance.
-    nd = 0;
-    td[nd++] = donnee{'D', 0, p, 0, 158.11388300841898, 1, 0};
-    td[nd++] = donnee{'D', 1, p, 0, 70.71067811865476, 1, 0};
-    td[nd++] = donnee{'G', 1, p, 0, -50.00000085290806, 1, 0};
-    deplinit = 100;
-    eqstop = 75;
+    tab.nd = 0;
+    tab.td[tab.nd++] = donnee{'D', 0, p, 0, 158.11388300841898, 1, 0};
+    tab.td[tab.nd++] = donnee{'D', 1, p, 0, 70.71067811865476, 1, 0};
+    tab.td[tab.nd++] = donnee{'G', 1, p, 0, -50.00000085290806, 1, 0};
+    reg.deplinit = 100;
+    reg.eqstop = 75;
     resoudre(0);
-    EXPECT_EQ(tp[p].x, 50);
-    EXPECT_EQ(tp[p].y, 50);
+    EXPECT_EQ(tab.tp[p].x, 50);
+    EXPECT_EQ(tab.tp[p].y, 50);
 }
 
 TEST_F(Simult, ZTravelsWithAnAcceptedTrial) {
     // An accepted trial is copied whole, so Q's z comes along with P's move.
-    trial[0].z = 7;
-    trial[1].z = 9;
+    rech.trial[0].z = 7;
+    rech.trial[1].z = 9;
     resoudre(0);
-    EXPECT_EQ(tp[p].z, 7);
-    EXPECT_EQ(tp[q].z, 9);
+    EXPECT_EQ(tab.tp[p].z, 7);
+    EXPECT_EQ(tab.tp[q].z, 9);
 }
 
 TEST_F(Simult, NoUnknownPointEndsAndChangesNothing) {
-    tp[p].x = tp[p].y = tp[q].x = tp[q].y = 1;
-    eqstop = 0.0001;
+    tab.tp[p].x = tab.tp[p].y = tab.tp[q].x = tab.tp[q].y = 1;
+    reg.eqstop = 0.0001;
     resoudre(0);
-    EXPECT_EQ(npt, 0);
-    EXPECT_EQ(tp[p].x, 1);
-    EXPECT_EQ(tp[q].y, 1);
+    EXPECT_EQ(res.npt, 0);
+    EXPECT_EQ(tab.tp[p].x, 1);
+    EXPECT_EQ(tab.tp[q].y, 1);
 }
 
 TEST_F(Simult, NoAcceptedTrialLeavesTheCentre) {
     // Only a bearing from A to P, already met at the centre: every trial is
     // worse, so P stays put until the step is spent.
-    nd = 0;
-    td[nd++] = donnee{'G', 0, p, 0, 100, 1, 0};
-    eqstop = 0.0001;
-    tp[q].x = tp[q].y = 0;
-    trial[0].z = 7;
+    tab.nd = 0;
+    tab.td[tab.nd++] = donnee{'G', 0, p, 0, 100, 1, 0};
+    reg.eqstop = 0.0001;
+    tab.tp[q].x = tab.tp[q].y = 0;
+    rech.trial[0].z = 7;
     resoudre(0);
-    EXPECT_EQ(tp[p].x, 0);
-    EXPECT_EQ(tp[p].y, 0);
-    EXPECT_EQ(tp[p].z, 0);  // no trial accepted: the centre's z
+    EXPECT_EQ(tab.tp[p].x, 0);
+    EXPECT_EQ(tab.tp[p].y, 0);
+    EXPECT_EQ(tab.tp[p].z, 0);  // no trial accepted: the centre's z
 }
 
 }  // namespace

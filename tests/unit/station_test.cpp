@@ -16,14 +16,14 @@ namespace {
 
 int place(const char* nom, double x, double y) {
     int i = numpoint(nom);
-    tp[i].x = x;
-    tp[i].y = y;
+    tab.tp[i].x = x;
+    tab.tp[i].y = y;
     return i;
 }
 
 void observe(char type, int p1, int p2, int p3, double valeur) {
-    td[nd] = donnee{type, p1, p2, p3, valeur, 1.0, 0};
-    nd++;
+    tab.td[tab.nd] = donnee{type, p1, p2, p3, valeur, 1.0, 0};
+    tab.nd++;
 }
 
 commande c;
@@ -78,7 +78,7 @@ TEST(Station, TraverseOfOneHundredStations) {
 
     memset(&c, 0, sizeof c);
     strcpy(c.nom, "CHEMIN");
-    for (int i = 0; i <= NST + 1; i++) strcpy(c.args[c.nargs++], tp[idx[i]].nom);
+    for (int i = 0; i <= NST + 1; i++) strcpy(c.args[c.nargs++], tab.tp[idx[i]].nom);
     testing::internal::CaptureStdout();
     traiter(&c);
     std::string sortie = testing::internal::GetCapturedStdout();
@@ -87,9 +87,9 @@ TEST(Station, TraverseOfOneHundredStations) {
               std::string::npos);
     // Station i carries i - 1 legs and (i - 1) / 99 of the closure: 100 m apart.
     for (int i = 2; i < NST; i++) {
-        EXPECT_NEAR(tp[idx[i]].x, 0, 1e-9) << i;
-        EXPECT_NEAR(tp[idx[i]].y, 100.0 * (i - 1), 1e-9) << i;
+        EXPECT_NEAR(tab.tp[idx[i]].x, 0, 1e-9) << i;
+        EXPECT_NEAR(tab.tp[idx[i]].y, 100.0 * (i - 1), 1e-9) << i;
     }
     EXPECT_EQ(compte(sortie, "\nX(C"), NST - 2);
-    EXPECT_EQ(tp[idx[NST]].y, 9900);  // B keeps its coordinates
+    EXPECT_EQ(tab.tp[idx[NST]].y, 9900);  // B keeps its coordinates
 }
