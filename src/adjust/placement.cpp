@@ -50,19 +50,6 @@ double rayon;
 double portee;                    // how far apart neighbours stand (metres)
 constexpr double HORS_SITE = 20;  // a candidate this many mean distances out is no place
 
-// Points of observation o, as the misfit reads them.
-int points_de(const donnee& o, int* p) {
-    if (o.type == 'D' || o.type == 'G') {
-        p[0] = o.p1, p[1] = o.p2;
-        return 2;
-    }
-    if (o.type == 'A') {
-        p[0] = o.p1, p[1] = o.p2, p[2] = o.p3;
-        return 3;
-    }
-    return 0;
-}
-
 void index_observations() {
     for (int i = 0; i <= tab.np; i++) debut[i] = 0;
     int p[3];

@@ -61,6 +61,18 @@ double sigma_effectif(const donnee& d) {
     return reg.sigmaangle;
 }
 
+int points_de(const donnee& o, int* p) {
+    if (o.type == 'D' || o.type == 'G') {
+        p[0] = o.p1, p[1] = o.p2;
+        return 2;
+    }
+    if (o.type == 'A') {
+        p[0] = o.p1, p[1] = o.p2, p[2] = o.p3;
+        return 3;
+    }
+    return 0;
+}
+
 void nouveau() { tab.nd = 0; }
 
 void reset_tables() {

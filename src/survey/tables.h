@@ -59,6 +59,10 @@ coord coordpoint(int i);
 // The observation's sigma, or the default of the settings when it is 0.
 double sigma_effectif(const donnee& d);
 
+// The points that observation o reads, p1, p2 (and p3 for an angle), into p;
+// returns how many (0 for a kind that reads none).
+int points_de(const donnee& o, int* p);
+
 // NOUVEAU: the observations are dropped, the points stay.
 void nouveau();
 
