@@ -18,7 +18,7 @@ static void copie(coord* dst, const coord* src) {
 static void resol2_plein() {
     double step = depart_grille();
     int q = -1;
-    for (int iter = 1; iter < 20000; iter++) {
+    for (int iter = 1; iter < MAXITER; iter++) {
         if (interrompu()) return;
         q++;
         if (q >= res.npt) q = 0;
@@ -54,7 +54,7 @@ static void resol2_incr() {
     base_depart(w);
     int q = -1, qd = -1;  // the visited point, the last one that tried positions
     coord dernier{};      // its last trial
-    for (int iter = 1; iter < 20000; iter++) {
+    for (int iter = 1; iter < MAXITER; iter++) {
         if (interrompu()) return;
         q++;
         if (q >= res.npt) q = 0;

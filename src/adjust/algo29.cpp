@@ -10,7 +10,6 @@
 #include "survey/geometrie.h"
 
 constexpr double SEUIL29 = 0.0001;  // m^2: a pass moving the points less ends the run
-constexpr int LIMITE29 = 20000;     // passes 1 to 19999
 constexpr double PRES1 = 0.0001;    // m: ends this close propose nothing for the first point
 constexpr double PRES2 = 0.001;     // m: the same for the second point
 constexpr double H29 = 0.001;       // m: offset of the numerical derivatives of an angle
@@ -63,9 +62,8 @@ coord depl(int i, int j) {
 }
 
 void resol29() {
-    for (int p = 0; p < res.npt; p++)
-        if (!connu(res.estim[p])) res.estim[p] = res.C;
-    for (int passe = 1; passe < LIMITE29; passe++) {
+    depart_au_centre();
+    for (int passe = 1; passe < MAXITER; passe++) {
         double moves = 0;
         for (int i = 0; i < res.npt; i++) {
             if (interrompu()) return;

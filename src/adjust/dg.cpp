@@ -11,7 +11,6 @@
 #include "commands/settings.h"
 #include "graphw/graphw.h"
 
-constexpr int MAXPASSES_DG = 20000;  // passes 1 to 19999, like the other searches
 
 static void copie(coord* dst, const coord* src) {
     for (int p = 0; p < res.npt; p++) dst[p] = src[p];
@@ -160,8 +159,7 @@ static void passes() {
     static int fini[MAXPOINTS];
     double h = reg.sigmad;  // difference step, metres
     double vinit = reg.vitessedg > 0 ? reg.vitessedg : res.dmoy;
-    for (int p = 0; p < res.npt; p++)
-        if (!connu(res.estim[p])) res.estim[p] = res.C;
+    depart_au_centre();
     if (!plein) {
         base_depart(travaux[0]);
     }
@@ -173,7 +171,7 @@ static void passes() {
         bool tous = true;
         for (int p = 0; p < res.npt; p++)
             if (!fini[p]) tous = false;
-        if (tous || passe + 1 >= MAXPASSES_DG) {
+        if (tous || passe + 1 >= MAXITER) {
             printf("# e = %lf\n", e_estim());
             if (!tous)
                 printf("# DG: arret apres %d passes sans convergence (ESTOP=%lf, ECARTSTOP=%lf)\n",

@@ -4,6 +4,13 @@
 
 #include "survey/tables.h"
 
+// Passes of a search, 1 to MAXITER - 1; a fuzzing build may lower it, so that
+// an input costs milliseconds.
+#ifndef TAVELO_MAXITER
+#define TAVELO_MAXITER 20000
+#endif
+constexpr int MAXITER = TAVELO_MAXITER;
+
 struct resolution {
     coord estim[MAXPOINTS];  // entry k: estimate of the point whose ninc is k
     int npt;                 // number of points being solved
@@ -13,3 +20,6 @@ struct resolution {
     double xmin, xmax, ymin, ymax, xspan, yspan, xscale, yscale;  // their extent, metres
 };
 extern resolution res;
+
+// Every estimate 0 .. res.npt-1 that is not known starts at the centre res.C.
+void depart_au_centre();

@@ -26,9 +26,9 @@ static const double essai[6][2] = {
 static void depart(double* pas) {
     double ex = 2.0 * res.dmoy;
     printf("# ex=%lf\n", ex);
+    depart_au_centre();
     for (int p = 0; p < res.npt; p++) {
         pas[p] = ex;
-        if (!connu(res.estim[p])) res.estim[p] = res.C;
     }
     for (int k = 0; k < 6; k++) {
         rech.trial[k].x = essai[k][0];

@@ -53,8 +53,7 @@ int pa_possible(int count) {
 void resolpa() {
     // Refused before anything is filled: the estimates stay as they were.
     if (!pa_possible(res.npt)) return;
-    for (int k = 0; k < res.npt; k++)
-        if (!connu(res.estim[k])) res.estim[k] = res.C;
+    depart_au_centre();
     for (int passe = 1;; passe++) {
         if (interrompu()) return;
         J.nlig = tab.nd;

@@ -18,7 +18,6 @@
 #include "graphw/graphw.h"
 #include "survey/geometrie.h"
 
-resolution res;
 
 void reset_resoudre() {
     for (coord& e : res.estim) e = coord{0, 0, 0};

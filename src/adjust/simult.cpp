@@ -16,7 +16,6 @@ recherche rech;
 
 constexpr double Hg = 0.5;  // grid position Hg is offset 0
 constexpr int Kg = 2;       // positions per axis: 2 * Hg + 1
-constexpr int MAXITER = 20000;
 
 int best_change() {
     for (int p = 0; p < res.npt; p++)
@@ -61,8 +60,7 @@ int suivant1(int* b, coord* d, int count, int a) {
 }
 
 double depart_grille() {
-    for (int p = 0; p < res.npt; p++)
-        if (!connu(res.estim[p])) res.estim[p] = res.C;
+    depart_au_centre();
     return reg.deplinit > 0 ? reg.deplinit : res.dmoy / Hg;
 }
 
