@@ -19,6 +19,7 @@
 #include "graphw/graphw.h"
 #include "reseau.h"
 #include "survey/tables.h"
+#include "commands/remise.h"
 
 namespace {
 
@@ -41,11 +42,7 @@ const charge_t& reseau_charge(int inconnus) {
     o.observations = MAXDONNEES;
     o.connus = 32;
     o.graine = 7;
-    reset_tables();
-    reset_settings();
-    reset_resoudre();
-    reset_rapports();
-    reset_graph();
+    remise_a_zero();
     std::string texte = reseau(o);
     {
         muet m;
@@ -85,7 +82,7 @@ void bm_ajuster(benchmark::State& st, int inconnus) {
         remet(c);
         for (int i = 0; i < tab.np; i++) tab.tp[i].ninc = -1;
         st.ResumeTiming();
-        cmd_ajuster();
+        cmd_ajuster(commande{});
     }
     int calcules = 0;
     for (int i = 0; i < tab.np; i++) calcules += tab.tp[i].ninc >= 0 && connu(coordpoint(i));

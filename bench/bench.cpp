@@ -25,15 +25,12 @@
 #include "graphw/graphw.h"
 #include "reseau.h"
 #include "survey/tables.h"
+#include "commands/remise.h"
 
 namespace {
 
 void remise() {
-    reset_tables();
-    reset_settings();
-    reset_resoudre();
-    reset_rapports();
-    reset_graph();
+    remise_a_zero();
 }
 
 // The tables of a loaded network, put back before each resolution.

@@ -19,6 +19,7 @@
 #include "commands/settings.h"
 #include "graphw/graphw.h"
 #include "reseau.h"
+#include "commands/remise.h"
 
 namespace {
 
@@ -31,11 +32,7 @@ int charge_precision() {
     o.connus = 32;
     o.graine = 11;
     std::string s = reseau(o);
-    reset_tables();
-    reset_settings();
-    reset_resoudre();
-    reset_rapports();
-    reset_graph();
+    remise_a_zero();
     {
         muet m;
         execute(s);
@@ -78,7 +75,7 @@ void bm_precision_commande(benchmark::State& st) {
         return;
     }
     muet m;
-    for (auto _ : st) precision();
+    for (auto _ : st) cmd_precision(commande{});
 }
 
 // The normal matrix of the network, for the two factorisations.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "commands/interp.h"
+#include "commands/sources.h"
 #include "survey/geometrie.h"
 
 struct options_reseau {
@@ -180,7 +181,7 @@ inline int execute(const std::string& lignes) {
         lire(nom);
         r = interp();
     }
-    reset_interp();
+    retour_console();
     unlink(nom);
     return r;
 }

@@ -3,14 +3,13 @@
 
 #include "adjust/interruption.h"
 #include "commands/interp.h"
-#include "commands/settings.h"
+#include "commands/remise.h"
 #include "graphw/graphw.h"
 #include "plateforme/console.h"
 
 int main() {
     console_prepare();
-    reg.echelle = 0.3;
-    snprintf(reg.algo, MAXALGO, "%s", "SIMULT");
+    remise_a_zero();  // echelle 0.3, algo SIMULT and every other start-up value
     printf("# Logiciel de calculs topographiques\n");
     printf("# Tapez aide pour avoir de l'aide\n\n");
     init_graph();

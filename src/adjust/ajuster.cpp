@@ -272,7 +272,7 @@ passe depuis(coord* t, int count, bool* regulier, bool* faible) {
 
 }  // namespace
 
-void cmd_ajuster() {
+void cmd_ajuster(const commande&) {
     init_resoudre();
     if (res.n == 0) {
         printf("# Aucun point connu: ajustement impossible\n");

@@ -4,4 +4,6 @@
 #pragma once
 
 // The whole-line command.
-void cmd_ajuster();
+#include "commands/commande.h"
+
+void cmd_ajuster(const commande& c);

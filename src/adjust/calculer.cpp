@@ -82,19 +82,8 @@ static void calcule_liste(const int* liste, int nl) {
     }
 }
 
-// CSIP1 and CSIP read a range m..n from their first two arguments.
-static int deux_bornes(const commande& c) {
-    if (c.nargs >= 2) return 1;
-    printf("# %s: il faut deux bornes, par exemple %s(1,10)\n", c.nom, c.nom);
-    return 0;
-}
-
-void cmd_calculer(commande& c) {
-    if (c.nargs < 1) {
-        printf("# CALCULER: aucun point nomme, par exemple CALCULER(A,B)\n");
-        return;
-    }
-    static const char* noms[MAXARGS];
+void cmd_calculer(const commande& c) {
+    static const char* noms[CAPARGS];
     for (int i = 0; i < c.nargs; i++) noms[i] = c.args[i];
     if (!place_pour(c.nargs, noms)) return;
     if (!algo_possible(c.nargs)) return;
@@ -121,7 +110,7 @@ void cmd_calculer(commande& c) {
     affiche_calcules();
 }
 
-void cmd_cspi(commande&) {
+void cmd_cspi(const commande&) {
     static int liste[MAXPOINTS];
     int nl = 0;
     for (int i = 0; i < tab.np; i++)
@@ -135,8 +124,7 @@ void cmd_cspi(commande&) {
     fin_calcul();
 }
 
-void cmd_csip1(commande& c) {
-    if (!deux_bornes(c)) return;
+void cmd_csip1(const commande& c) {
     if (!un_point_possible()) return;
     static int liste[MAXPOINTS];
     int nl = 0;
@@ -157,8 +145,7 @@ void cmd_csip1(commande& c) {
     fin_calcul();
 }
 
-void cmd_csip(commande& c) {
-    if (!deux_bornes(c)) return;
+void cmd_csip(const commande& c) {
     if (!un_point_possible()) return;
     int m = entier(c.args[0]), nn = entier(c.args[1]);
     // The names m..n must all fit in the table before the first is created.

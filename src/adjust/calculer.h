@@ -1,9 +1,9 @@
 // The point-by-point commands: CALCULER, CSPI, CSIP1, CSIP.
 #pragma once
 
-#include "commands/parser.h"
+#include "commands/commande.h"
 
-void cmd_calculer(commande& c);
-void cmd_cspi(commande& c);
-void cmd_csip1(commande& c);
-void cmd_csip(commande& c);
+void cmd_calculer(const commande& c);
+void cmd_cspi(const commande& c);
+void cmd_csip1(const commande& c);
+void cmd_csip(const commande& c);

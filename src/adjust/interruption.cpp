@@ -3,77 +3,81 @@
 #include <cstdio>
 #include <cstring>
 
-#include "adjust/resoudre.h"
+#include "adjust/etat.h"
 #include "plateforme/arret.h"
 
-volatile sig_atomic_t arret_demande = 0;
-static volatile sig_atomic_t en_calcul = 0;  // nesting depth of computations
-static volatile sig_atomic_t en_fichier = 0;
-static volatile sig_atomic_t au_terminal = 0;
-static bool interrompu_calcul = false;
+// What the handler and the commands know of a Ctrl-C, and the points table
+// kept to be put back.
+static struct {
+    volatile sig_atomic_t en_calcul;  // nesting depth of computations
+    volatile sig_atomic_t en_fichier;
+    volatile sig_atomic_t au_terminal;
+    bool interrompu_calcul;
+    point gardes[MAXPOINTS];
+    int np_garde;
+    coord estim_garde[MAXPOINTS];  // RESIDUS shows the misfit of the last estimates
+    int npt_garde;
+} ia;
 
-static point gardes[MAXPOINTS];
-static int np_garde = 0;
-static coord estim_garde[MAXPOINTS];  // RESIDUS shows the misfit of the last estimates
-static int npt_garde = 0;
+volatile sig_atomic_t arret_demande = 0;
 
 int recoit_ctrl_c() {
-    if (en_calcul > 0 || en_fichier) {
+    if (ia.en_calcul > 0 || ia.en_fichier) {
         arret_demande = 1;
         return 1;
     }
     // At a terminal, a Ctrl-C pressed as a command ends stops nothing and
     // must not lose the session.
-    return au_terminal ? 1 : 0;
+    return ia.au_terminal ? 1 : 0;
 }
 
-void init_interruption() { arret_installe(); }
+void init_interruption() { arret_installe(recoit_ctrl_c); }
 
-void debut_calcul() { en_calcul = en_calcul + 1; }
+void debut_calcul() { ia.en_calcul = ia.en_calcul + 1; }
 void fin_calcul() {
-    if (en_calcul > 0) en_calcul = en_calcul - 1;
+    if (ia.en_calcul > 0) ia.en_calcul = ia.en_calcul - 1;
 }
 
-void lecture_fichier(bool oui) { en_fichier = oui ? 1 : 0; }
+void lecture_fichier(bool oui) { ia.en_fichier = oui ? 1 : 0; }
 
-void console_terminal() { au_terminal = 1; }
+void console_terminal() { ia.au_terminal = 1; }
 
-void calcul_interrompu() { interrompu_calcul = true; }
-int calcul_arrete() { return interrompu_calcul ? 1 : 0; }
+void calcul_interrompu() { ia.interrompu_calcul = true; }
+int calcul_arrete() { return ia.interrompu_calcul ? 1 : 0; }
 
 int apres_interruption() {
-    if (!arret_demande && !interrompu_calcul) return 0;
-    if (interrompu_calcul)
+    if (!arret_demande && !ia.interrompu_calcul) return 0;
+    if (ia.interrompu_calcul)
         printf("# Calcul interrompu\n");
-    else if (en_fichier)
+    else if (ia.en_fichier)
         printf("# Lecture du fichier de commandes interrompue\n");
     // (A Ctrl-C after the last trial of a computation typed at the console
     // stopped nothing: it is dropped without a word.)
     arret_demande = 0;
-    interrompu_calcul = false;
+    ia.interrompu_calcul = false;
     return 1;
 }
 
 void garde_points() {
-    np_garde = tab.np;
-    memcpy(gardes, tab.tp, sizeof(point) * (size_t)tab.np);
-    memcpy(estim_garde, res.estim, sizeof res.estim);
-    npt_garde = res.npt;
+    ia.np_garde = tab.np;
+    memcpy(ia.gardes, tab.tp, sizeof(point) * (size_t)tab.np);
+    memcpy(ia.estim_garde, res.estim, sizeof res.estim);
+    ia.npt_garde = res.npt;
 }
 
 void rend_points() {
-    memcpy(tab.tp, gardes, sizeof(point) * (size_t)np_garde);
-    for (int i = np_garde; i < tab.np; i++) tab.tp[i] = point{};
-    tab.np = np_garde;
-    memcpy(res.estim, estim_garde, sizeof res.estim);
-    res.npt = npt_garde;
+    memcpy(tab.tp, ia.gardes, sizeof(point) * (size_t)ia.np_garde);
+    for (int i = ia.np_garde; i < tab.np; i++) tab.tp[i] = point{};
+    tab.np = ia.np_garde;
+    memcpy(res.estim, ia.estim_garde, sizeof res.estim);
+    res.npt = ia.npt_garde;
 }
 
 void reset_interruption() {
     arret_demande = 0;
-    en_calcul = 0;
-    en_fichier = 0;
-    au_terminal = 0;
-    interrompu_calcul = false;
-    np_garde = 0;
+    ia.en_calcul = 0;
+    ia.en_fichier = 0;
+    ia.au_terminal = 0;
+    ia.interrompu_calcul = false;
+    ia.np_garde = 0;
 }

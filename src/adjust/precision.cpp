@@ -258,7 +258,7 @@ static void dessine_ellipses(const resultat_precision* r, double f) {
     }
 }
 
-void precision() {
+void cmd_precision(const commande&) {
     calcule_precision(&rp);
     if (rp.etat == SANS_RESOLUTION) {
         printf("# PRECISION: aucun point calcule, lancez d'abord RESOUDRE ou CALCULER\n");

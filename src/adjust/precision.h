@@ -4,6 +4,7 @@
 // points, normalised residuals and the observation most likely a blunder.
 #pragma once
 
+#include "commands/commande.h"
 #include "survey/tables.h"
 
 constexpr double SEUIL_FAUTE = 3.29;       // |w| beyond: a blunder (significance 0.001)
@@ -48,4 +49,4 @@ void calcule_precision(resultat_precision* res);
 
 // The command: the lines on the console and in the journal, the ellipses on
 // the picture; a refusal is one line and changes nothing.
-void precision();
+void cmd_precision(const commande& c);

@@ -55,8 +55,8 @@ void init_resoudre() {
     carte.C = res.C;
     res.xspan = res.xmax - res.xmin;
     res.yspan = res.ymax - res.ymin;
-    res.xscale = width / res.xspan;
-    res.yscale = height / res.yspan;
+    res.xscale = LARGEUR / res.xspan;
+    res.yscale = HAUTEUR / res.yspan;
     carte.scale = res.yscale < res.xscale ? res.yscale : res.xscale;
     carte.scale = reg.echelle * carte.scale;
     res.dmoy = 0;
@@ -141,6 +141,8 @@ int estimations_finies(int count) {
     }
     return 1;
 }
+
+void cmd_resoudre(const commande&) { resoudre(1); }
 
 void copie_estimations() {
     for (int i = 0; i < tab.np; i++) {

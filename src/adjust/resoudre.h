@@ -3,12 +3,16 @@
 #pragma once
 
 #include "adjust/etat.h"
+#include "commands/commande.h"
 
 
 // Resolution of every unknown point; flag 1 also prints and draws the results.
 // Refused (no known point, beyond the algorithm's capacity), interrupted, or
 // ended on a position that is no number, it leaves the table as it was.
 void resoudre(int flag);
+
+// RESOUDRE: every unknown point, printed and drawn.
+void cmd_resoudre(const commande& c);
 
 // Numbers the points that are not known 0, 1, ... in table order (ninc; -1
 // for the known ones); returns how many.

@@ -32,3 +32,14 @@ void aide() {
     fputs(" AUTEUR : informations sur l'auteur de ce programme\n", stdout);
     fputs(" TERMINER : quitter ce programme\n", stdout);
 }
+
+void cmd_aide(const commande&) { aide(); }
+
+// Where users write about the program: the project's, never a person's.
+static const char* const adresse_contact = "tavelo@example.org";
+
+void cmd_auteur(const commande&) {
+    printf("\nAuteur : Orvand (2005)\n");
+    printf("email: %s\n", adresse_contact);
+    printf("\n");
+}

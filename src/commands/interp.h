@@ -1,36 +1,19 @@
-// The input loop: reads command lines from the console or a command file.
+// The input loop: one line at a time from the console or a command file.
 #pragma once
 
-#include <cstdio>
+// Where a line came from.
+enum origine { CONSOLE, FICHIER };
 
-// Runs until TERMINER (returns 0) or the end of the console input (returns 1).
+// What the loop does after a line.
+enum suite { CONTINUER, FIN_TERMINER, FIN_ERREUR };
+
+// One pass of the loop on a line as read: its n bytes, line end included
+// when it had one, however long; fin tells that this read met the end of
+// its source (with n 0: nothing was left to read). The line goes to the
+// journal, then it is normalised and run. FIN_TERMINER after TERMINER (exit
+// status 0), FIN_ERREUR at the end of the console input (a non-zero status).
+suite ligne_lue(const char* octets, long n, origine d, bool fin);
+
+// Reads lines from the current source and runs them until the loop ends;
+// returns the exit status: 0 after TERMINER, 1 at the end of the console input.
 int interp();
-
-// LIRE: the file becomes the current input source.
-void lire(const char* fichier);
-
-// ECRIRE: the journal becomes that file (appended to), or none for "".
-void ecrire(const char* fichier);
-
-// 1, after one "# " line saying why, when writing the file named would
-// rewrite the journal or the command file being read.
-int fichier_occupe(const char* fichier);
-
-struct lecture {
-    FILE* source;  // the command file being read, or null at the console
-    FILE* entree;  // the console's stream: standard input when null (a test
-                   // may read the console from memory instead)
-};
-extern lecture lec;
-
-// Back to reading the console, no command file.
-void reset_interp();
-
-// The i-th whole-line command of the loop in this edition, TERMINER first,
-// or null past the last one.
-const char* nom_ligne(int i);
-
-// Gives the console the keywords that it completes: the whole-line commands,
-// then the dispatcher's names, at most MAXMOTS of them.
-constexpr int MAXMOTS = 128;
-void mots_console();

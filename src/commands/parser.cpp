@@ -3,12 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-static bool car_nom(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'); }
+#include "edition.h"
 
-static bool car_arg(char ch) {
-    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
-           ch == '.' || ch == '\\' || ch == '/' || ch == '-';
-}
+static bool car_nom(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'); }
 
 int texte_argument(const char* t) {
     size_t n = strlen(t);

@@ -1,18 +1,7 @@
-// The command line: NAME=value, NAME?, NAME(arg,...)=value~sigma and its variants.
+// The parser of command lines into the commande record.
 #pragma once
 
-#include "edition.h"
-
-constexpr int MAXTEXTE = 29;  // characters of an argument, value or sigma text
-constexpr int MAXNOMCMD = 31;
-
-struct commande {
-    char nom[MAXNOMCMD + 1];
-    int nargs;
-    char args[MAXARGS][MAXTEXTE + 1];
-    char val[MAXTEXTE + 1];
-    char ecty[MAXTEXTE + 1];
-};
+#include "commands/commande.h"
 
 // Fill c from the upper-cased line. Returns 1; returns 0 after printing one
 // "# " line when a part of the line does not fit the record (the line is then

@@ -13,13 +13,8 @@
 
 rapports rapport;
 
-void reset_rapports() {
-    for (double& r : rapport.residu) r = 0;
-    rapport.residug = 0;
-}
-
 // DONNEES: distances and angles with their stored sigma; bearings are not listed.
-void donnees() {
+void cmd_donnees(const commande&) {
     for (int i = 0; i < tab.nd; i++) {
         const donnee& o = tab.td[i];
         if (o.type == 'D')
@@ -31,7 +26,7 @@ void donnees() {
 }
 
 // POINTS: every coordinate that is known, point by point in table order.
-void points() {
+void cmd_points(const commande&) {
     for (int i = 0; i < tab.np; i++) {
         const point& p = tab.tp[i];
         if (p.x != INCONNU) affiche("X(%s)=%lf\n", p.nom, p.x);
@@ -53,7 +48,7 @@ static void annote(char* texte, size_t taille, double calcule, double r, double 
 // RESIDUS: every distance and angle against the current coordinates, then the
 // global residual and the misfit of the last resolution's estimates. The
 // earlier edition keeps none of the residuals.
-void residus() {
+void cmd_residus(const commande&) {
     double S = 0;
     for (int i = 0; i < tab.nd; i++) {
         const donnee& o = tab.td[i];
@@ -92,7 +87,7 @@ void residus() {
 
 // PONDER: every sigma rescaled by the square of its share of the global
 // residual of the last RESIDUS; standard output only.
-void ponder() {
+void cmd_ponder(const commande&) {
     if (rapport.residug == 0) {
         printf("# Residu global nul: ecarts types inchanges, lancez RESIDUS d'abord\n");
         return;

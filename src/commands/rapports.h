@@ -1,6 +1,7 @@
 // The reports of the whole-line commands DONNEES, RESIDUS, PONDER and POINTS.
 #pragma once
 
+#include "commands/commande.h"
 #include "survey/tables.h"
 
 struct rapports {
@@ -9,9 +10,9 @@ struct rapports {
 };
 extern rapports rapport;
 
-void donnees();
-void residus();
-void ponder();
-void points();
+// DONNEES, RESIDUS, PONDER, POINTS.
+void cmd_donnees(const commande& c);
+void cmd_residus(const commande& c);
+void cmd_ponder(const commande& c);
+void cmd_points(const commande& c);
 
-void reset_rapports();

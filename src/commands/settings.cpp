@@ -1,55 +1,78 @@
 #include "commands/settings.h"
 
-#include <cstdarg>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
-reglages reg = {0, 0, 1.0, 0.0015, 0.2, 2.0, 0.002, 0.00002, 0.003, 0.0001, 0, 0, 0, 0.3, 0, "SIMULT"};
-sorties sortie;
+#include "edition.h"
 
-const char* const adresse_contact = "tavelo@example.org";
+reglages reg;
 
-void journal(const char* fmt, ...) {
-    if (!sortie.out) return;
-    va_list ap;
-    va_start(ap, fmt);
-    vfprintf(sortie.out, fmt, ap);
-    va_end(ap);
-    fflush(sortie.out);
+#define REEL(nom, champ, depart) {nom, &reg.champ, nullptr, nullptr, depart, nullptr, "%s=%lf\n", false}
+
+static const reglage table[] = {
+    REEL("H", h, 0),
+    REEL("CL", CL, 0),
+    REEL("COEF", coef, 1.0),
+    REEL("EPS", eps, 0.0015),
+    REEL("TX", Tx, 0.2),
+    REEL("PAIRES", paires, 2.0),
+    REEL("SIGMAD", sigmad, 0.002),
+    REEL("SIGMAD1", sigmad1, 0.00002),
+    REEL("SIGMAANGLE", sigmaangle, 0.003),
+    REEL("ESTOP", eqstop, 0.0001),
+    REEL("ECARTSTOP", ecartstop, 0),
+    REEL("DEPLINIT", deplinit, 0),
+    {"VARSIM", nullptr, &reg.flag_varsimul, nullptr, 0, nullptr, "%s=%d\n", false},
+    REEL("ECHELLE", echelle, 0.3),
+    REEL("VITESSEDG", vitessedg, 0),
+    {"ALGO", nullptr, nullptr, reg.algo, 0, "SIMULT", "%s=%s\n", false},
+};
+
+#undef REEL
+
+static bool present(const reglage& r) { return !(r.nouvelle_seulement && ancienne); }
+
+const reglage* cherche_reglage(const char* nom) {
+    for (const reglage& r : table)
+        if (present(r) && strcmp(nom, r.nom) == 0) return &r;
+    return nullptr;
 }
 
-void affiche(const char* fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    // The journal first, flushed: a result on the screen is one already kept,
-    // whatever ends the process next.
-    if (sortie.out) {
-        va_list aq;
-        va_copy(aq, ap);
-        vfprintf(sortie.out, fmt, aq);
-        va_end(aq);
-        fflush(sortie.out);
+const char* nom_reglage(int i) {
+    for (const reglage& r : table)
+        if (present(r) && i-- == 0) return r.nom;
+    return nullptr;
+}
+
+void regle(const reglage& r, const char* val) {
+    if (val[0] == '?') {
+        if (r.d)
+            affiche(r.format, r.nom, *r.d);
+        else if (r.i)
+            affiche(r.format, r.nom, *r.i);
+        else
+            affiche(r.format, r.nom, r.texte);
+        return;
     }
-    vprintf(fmt, ap);
-    va_end(ap);
+    if (r.d) {
+        double v = strtod(val, nullptr);
+        if (!std::isfinite(v)) {  // every computation after it would be garbage
+            printf("# %s: nombre non fini, reglage inchange\n", r.nom);
+            return;
+        }
+        *r.d = v;
+    } else if (r.i)
+        *r.i = (int)strtol(val, nullptr, 10);
+    else
+        snprintf(r.texte, MAXALGO, "%s", val);
 }
 
-void reset_settings() {
-    reg.h = 0;
-    reg.CL = 0;
-    reg.coef = 1.0;
-    reg.eps = 0.0015;
-    reg.Tx = 0.2;
-    reg.paires = 2.0;
-    reg.sigmad = 0.002;
-    reg.sigmad1 = 0.00002;
-    reg.sigmaangle = 0.003;
-    reg.eqstop = 0.0001;
-    reg.ecartstop = 0;
-    reg.deplinit = 0;
-    reg.flag_varsimul = 0;
-    reg.echelle = 0.3;
-    reg.vitessedg = 0;
-    strcpy(reg.algo, "SIMULT");
-    if (sortie.out) fclose(sortie.out);
-    sortie.out = nullptr;
+void reglages_depart() {
+    for (const reglage& r : table) {
+        if (r.d) *r.d = r.depart;
+        if (r.i) *r.i = (int)r.depart;
+        if (r.texte) snprintf(r.texte, MAXALGO, "%s", r.texte_depart);
+    }
 }

@@ -1,10 +1,11 @@
-// Process-wide settings, set and shown by their keywords, and the journal.
+// The settings: process-wide values set by NAME=v and shown by NAME?, with
+// their keywords and start-up values in one table.
 #pragma once
 
-#include <cstdio>
+#include "commands/sortie.h"
 
-constexpr int MAXALGO = 120;
-// The settings, set by NAME=v and shown by NAME?.
+constexpr int MAXALGO = 120;  // ALGO's text, NUL included
+
 struct reglages {
     double h;           // H: site altitude, metres
     double CL;          // CL: Lambert correction, units of 1e-5
@@ -21,24 +22,32 @@ struct reglages {
     int flag_varsimul;  // VARSIM: 1 simultaneous, 0 successive variation
     double echelle;     // ECHELLE: plot scale factor
     double vitessedg;   // VITESSEDG: initial speed of DG
-    char algo[120];     // ALGO: name of the resolution algorithm
+    char algo[MAXALGO];  // ALGO: name of the resolution algorithm
 };
 extern reglages reg;
 
-// The journal: every line read and the results shown, or none.
-struct sorties {
-    FILE* out;
+// One setting: its keyword, where its value lives (a double, an int or a
+// text), its start-up value, the format of its query line, and whether the
+// earlier edition lacks it.
+struct reglage {
+    const char* nom;
+    double* d;
+    int* i;
+    char* texte;
+    double depart;
+    const char* texte_depart;
+    const char* format;
+    bool nouvelle_seulement;
 };
-extern sorties sortie;
 
-// printf to the journal only (when open), flushed at once.
-void journal(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// The setting called nom in this edition, or null.
+const reglage* cherche_reglage(const char* nom);
 
-// printf to standard output and, when open, to the journal.
-void affiche(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// NAME? (val starting with '?') shows the setting, NAME=v sets it from val.
+void regle(const reglage& r, const char* val);
 
-// Settings back to their start-up values, journal closed.
-void reset_settings();
+// The i-th setting's keyword in this edition, or null past the last one.
+const char* nom_reglage(int i);
 
-// The contact address that AUTEUR prints.
-extern const char* const adresse_contact;
+// Every setting back to its start-up value.
+void reglages_depart();

@@ -99,3 +99,6 @@ void ecrirecan(const char* fichier) {
                 conv(tab.tp[i].z), -999.0, -999.0, -999.0);
     ecriture_ferme(e, fichier);
 }
+
+void cmd_lirecan(const commande& c) { lirecan(c.args[0]); }
+void cmd_ecrirecan(const commande& c) { ecrirecan(c.args[0]); }

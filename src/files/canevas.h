@@ -1,6 +1,8 @@
 // The point-list file: LIRECAN and ECRIRECAN.
 #pragma once
 
+#include "commands/commande.h"
+
 #include <cstdio>
 
 void lirecan(const char* fichier);
@@ -29,3 +31,7 @@ etat_ligne ligne_fichier(FILE* f, char* buf, bool sans_fin = false);
 // ignoree", and the one for a line too long.
 void ligne_ignoree(const char* fichier, int num, const char* pourquoi);
 void ligne_trop_longue(const char* fichier, int num);
+
+// The commands, on the file named by argument 0.
+void cmd_lirecan(const commande& c);
+void cmd_ecrirecan(const commande& c);

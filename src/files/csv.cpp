@@ -204,3 +204,6 @@ void ecrirecsv(const char* fichier) {
     }
     ecriture_ferme(e, fichier);
 }
+
+void cmd_lirecsv(const commande& c) { lirecsv(c.args[0]); }
+void cmd_ecrirecsv(const commande& c) { ecrirecsv(c.args[0]); }

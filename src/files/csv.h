@@ -2,6 +2,8 @@
 // LIRECSV and ECRIRECSV.
 #pragma once
 
+#include "commands/commande.h"
+
 // Reads one point a line, "name, x, y[, z]" (metres): creates the points or
 // overwrites their coordinates, a missing z making the height not known.
 // Every bad line is skipped with a message giving its number.
@@ -10,3 +12,7 @@ void lirecsv(const char* fichier);
 // Writes the known points as NOM,X,Y,Z under a header line, six decimals, an
 // empty Z where the height is not known.
 void ecrirecsv(const char* fichier);
+
+// The commands, on the file named by argument 0.
+void cmd_lirecsv(const commande& c);
+void cmd_ecrirecsv(const commande& c);

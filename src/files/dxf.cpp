@@ -155,3 +155,5 @@ void ecriredxf(const char* fichier) {
     groupe(f, DXF_TYPE, "EOF");
     ecriture_ferme(e, fichier);
 }
+
+void cmd_ecriredxf(const commande& c) { ecriredxf(c.args[0]); }

@@ -127,3 +127,6 @@ void ecrireobs(const char* fichier) {
     }
     ecriture_ferme(e, fichier);
 }
+
+void cmd_lireobs(const commande& c) { lireobs(c.args[0]); }
+void cmd_ecrireobs(const commande& c) { ecrireobs(c.args[0]); }

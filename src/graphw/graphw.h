@@ -2,10 +2,11 @@
 // from ground coordinates to its pixels, and the three drawing operations.
 #pragma once
 
-#include "survey/tables.h"
+#include "commands/commande.h"
 
-constexpr int width = 544;   // pixels of the picture
-constexpr int height = 375;
+#include "commands/commande.h"
+#include "plateforme/pixels.h"
+#include "survey/tables.h"
 
 // The mapping, set by init_resoudre: centre of the known points, pixels per metre.
 struct carte_t {
@@ -42,3 +43,6 @@ void ecriredessin(const char* fichier);
 
 // Back to a white picture and the start-up mapping.
 void reset_graph();
+
+// The commands, on the file named by argument 0.
+void cmd_ecriredessin(const commande& c);

@@ -24,8 +24,8 @@ static void trace_ajoute(char quoi, int x, int y, const char* texte) {
     }
 }
 
-static double colonne(double x) { return width / 2 + (x - carte.C.x) * carte.scale; }
-static double ligne(double y) { return height / 2 - (y - carte.C.y) * carte.scale; }
+static double colonne(double x) { return LARGEUR / 2 + (x - carte.C.x) * carte.scale; }
+static double ligne(double y) { return HAUTEUR / 2 - (y - carte.C.y) * carte.scale; }
 
 int xgraph(double x) { return (int)colonne(x); }
 int ygraph(double y) { return (int)ligne(y); }

@@ -83,7 +83,7 @@ uint32_t pixel_dessin(int x, int y) {
 }
 
 int init_graph() {
-    fenetre_ouverte = fenetre_ouvre();
+    fenetre_ouverte = fenetre_ouvre(prise_image{prend_changements, prend_tout});
     return fenetre_ouverte ? 1 : 0;
 }
 
@@ -157,3 +157,5 @@ void ecriredessin(const char* fichier) {
     }
     ecriture_ferme(e, fichier);
 }
+
+void cmd_ecriredessin(const commande& c) { ecriredessin(c.args[0]); }

@@ -5,21 +5,10 @@
 #include <cstdint>
 #include <mutex>
 
-constexpr int LARGEUR = 544;  // pixels of the picture, as the mapping's width
-constexpr int HAUTEUR = 375;  // and height
-constexpr uint32_t NOIR = 0x000000;
-constexpr uint32_t BLANC = 0xFFFFFF;
+#include "plateforme/pixels.h"
 
-// One pixel 0xXXRRGGBB per position (top byte unused), row by row: HAUTEUR
-// rows of LARGEUR pixels, where the renderer keeps them (plateforme/rendu.h).
-// Guarded by dessin_verrou.
-extern uint32_t (*dessin)[LARGEUR];
+// Guards the pixels (dessin) and what waits to be drawn into them.
 extern std::mutex dessin_verrou;
-
-// A rectangle of pixels, x0 <= x < x1 and y0 <= y < y1; empty when x0 >= x1.
-struct zone {
-    int x0, y0, x1, y1;
-};
 
 // Copies into copie the part of the picture changed since the previous call
 // and returns it (empty when nothing changed). Window thread.

@@ -3,12 +3,16 @@
 // computation tests.
 #include <windows.h>
 
-#include "adjust/interruption.h"
 #include "plateforme/arret.h"
+
+static int (*recoit)();  // what the program makes of the key
 
 static BOOL WINAPI sur_controle(DWORD evenement) {
     if (evenement != CTRL_C_EVENT && evenement != CTRL_BREAK_EVENT) return FALSE;
-    return recoit_ctrl_c() ? TRUE : FALSE;  // FALSE: the default action ends the program
+    return recoit() ? TRUE : FALSE;  // FALSE: the default action ends the program
 }
 
-void arret_installe() { SetConsoleCtrlHandler(sur_controle, TRUE); }
+void arret_installe(int (*f)()) {
+    recoit = f;
+    SetConsoleCtrlHandler(sur_controle, TRUE);
+}

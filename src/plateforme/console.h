@@ -22,13 +22,8 @@ const char* console_lire();
 // Capacity of the history, in lines, in memory and in its file.
 constexpr int MAXHISTOIRE = 1000;
 
-// The command keywords that Tab completes, in the order offered; the array
-// stays the caller's and must outlive the console.
-void console_mots(const char* const* mots, int n);
-
-// Tab completion of the word texte, compared upper-cased as the loop will see
-// it: with etat 0 the first candidate, then the next one at each call with
-// etat not 0; null after the last. A candidate is a command keyword, or with
-// points a point name that a console line can name. The text is allocated
-// with malloc, for the line editor to free.
-char* completion(const char* texte, bool points, int etat);
+// Tab completion of the word texte: with etat 0 the first candidate, then
+// the next one at each call with etat not 0; null after the last; points
+// tells a word after the line's first. The program gives the function; its
+// texts are allocated with malloc, for the line editor to free.
+void console_complete(char* (*completion)(const char* texte, bool points, int etat));

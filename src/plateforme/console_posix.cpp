@@ -14,10 +14,8 @@
 #include <cstring>
 #include <cwchar>
 
-#include "adjust/interruption.h"
 #include "edition.h"
 #include "plateforme/console.h"
-#include "survey/tables.h"
 
 #if TAVELO_EDITLINE
 #include <editline/readline.h>
@@ -25,54 +23,10 @@
 
 void console_prepare() {}  // POSIX streams carry bytes as they are
 
-static const char* const* mots_cles;
-static int nmots_cles;
+// What Tab completes, given by the program.
+static char* (*completion)(const char* texte, bool points, int etat);
 
-void console_mots(const char* const* mots, int n) {
-    mots_cles = mots;
-    nmots_cles = n;
-}
-
-// Completion candidates: the command keywords, or the point names that a
-// console line can name.
-static bool nom_tapable(const char* s) {
-    if (!*s) return false;
-    for (; *s; s++) {
-        char ch = *s;
-        bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' || ch == '\\' ||
-                  ch == '/' || ch == '-';
-        if (!ok) return false;
-    }
-    return true;
-}
-
-static const char* candidat(bool points, int i) {
-    if (points) {
-        if (i >= tab.np) return nullptr;
-        return nom_tapable(tab.tp[i].nom) ? tab.tp[i].nom : "";
-    }
-    return i < nmots_cles ? mots_cles[i] : nullptr;
-}
-
-char* completion(const char* texte, bool points, int etat) {
-    static int i;
-    static char prefixe[MAXLIGNE];
-    static size_t k;
-    if (etat == 0) {
-        i = 0;
-        k = 0;
-        for (; texte[k] && k < (size_t)MAXLIGNE - 1; k++) {
-            char ch = texte[k];
-            prefixe[k] = ch >= 'a' && ch <= 'z' ? (char)(ch - 'a' + 'A') : ch;
-        }
-        prefixe[k] = 0;
-    }
-    for (const char* s; (s = candidat(points, i)) != nullptr;) {
-        i++;
-        if (*s && strncmp(s, prefixe, k) == 0) return strdup(s);
-    }
-    return nullptr;
-}
+void console_complete(char* (*f)(const char* texte, bool points, int etat)) { completion = f; }
 
 #if TAVELO_EDITLINE
 
@@ -300,7 +254,7 @@ static void retenir(const char* l) {
 static bool completer_points;
 
 static char* generateur(const char* texte, int etat) {
-    return completion(texte, completer_points, etat);
+    return completion ? completion(texte, completer_points, etat) : nullptr;
 }
 
 static char** completer(const char* texte, int debut, int) {
@@ -403,7 +357,6 @@ static void initialiser() {
     rl_basic_word_break_characters = " \t\n(),=?~#";
     rl_completion_append_character = 0;  // RESOUDRE followed by a blank is not RESOUDRE
     rl_initialize();
-    console_terminal();
     using_history();
     stifle_history(MAXHISTOIRE);
     charger_histoire();

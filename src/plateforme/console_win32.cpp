@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "adjust/interruption.h"
 #include "edition.h"
 #include "plateforme/console.h"
 
@@ -22,8 +21,7 @@ void console_prepare() {
 }
 
 // The console's own editing has no completion of ours: the keywords are not used.
-void console_mots(const char* const*, int) {}
-char* completion(const char*, bool, int) { return nullptr; }
+void console_complete(char* (*)(const char*, bool, int)) {}
 
 static HANDLE clavier = INVALID_HANDLE_VALUE;
 
@@ -40,7 +38,6 @@ int console_editee() {
                                   ENABLE_QUICK_EDIT_MODE);
             CONSOLE_HISTORY_INFO hi = {sizeof hi, MAXHISTOIRE, 1, HISTORY_NO_DUP_FLAG};
             SetConsoleHistoryInfo(&hi);
-            console_terminal();
         }
     }
     return editee;

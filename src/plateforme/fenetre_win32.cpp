@@ -9,8 +9,9 @@
 #include <cstring>
 #include <thread>
 
-#include "graphw/picture.h"
 #include "plateforme/fenetre.h"
+
+static prise_image prise;  // how the picture is taken
 
 constexpr UINT WM_DESSIN = WM_APP + 1;  // wParam 1: a command ended
 constexpr UINT_PTR MINUTERIE = 1;
@@ -43,7 +44,7 @@ static void peint(HDC d) {
 
 // Gives the window what changed in the picture.
 static void montre() {
-    zone z = prend_changements(copie);
+    zone z = prise.changements(copie);
     dernier = GetTickCount();
     if (z.x0 < z.x1) peint(dc);
 }
@@ -111,7 +112,7 @@ static void fil_fenetre() {
         SetEvent(pret);
         return;
     }
-    prend_tout(copie);  // the whole picture as it is now
+    prise.tout(copie);  // the whole picture as it is now
     ShowWindow(h, SW_SHOWNORMAL);
     dc = GetDC(h);
     UpdateWindow(h);
@@ -126,7 +127,8 @@ static void fil_fenetre() {
     etat = SANS_FENETRE;
 }
 
-bool fenetre_ouvre() {
+bool fenetre_ouvre(prise_image pi) {
+    prise = pi;
     if (pret) return etat == OUVERTE;
     pret = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     if (!pret) {

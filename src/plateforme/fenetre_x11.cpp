@@ -2,10 +2,11 @@
 // every Xlib call: it shows the picture, repaints what was uncovered and ends
 // alone when the window is closed or the display is lost. The console side
 // only waits for it at start-up, at most 2 s for a display that does not answer.
-#include "graphw/picture.h"
 #include "plateforme/fenetre.h"
 
 #if defined(TAVELO_X11) && defined(TAVELO_CAIRO)
+
+static prise_image prise;  // how the picture is taken
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -138,7 +139,7 @@ static bool ouvre() {
     }
     if (direct)
         image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    prend_tout(copie);
+    prise.tout(copie);
     XMapWindow(dpy, fen);
     XSync(dpy, False);
     return true;
@@ -199,7 +200,7 @@ static void fenetre() {
         auto ecoule =
             std::chrono::duration_cast<std::chrono::milliseconds>(horloge::now() - dernier);
         if (expose || fin || (change && ecoule.count() >= PERIODE_MS)) {
-            montre(prend_changements(copie), expose);
+            montre(prise.changements(copie), expose);
             if (perdu) break;
             dernier = horloge::now();
             expose = change = fin = false;
@@ -225,7 +226,8 @@ static void fenetre() {
     if (!perdu) XCloseDisplay(dpy);  // a lost connection stays as it is: Xlib is done with it
 }
 
-bool fenetre_ouvre() {
+bool fenetre_ouvre(prise_image pi) {
+    prise = pi;
     if (tube[0] >= 0) return etat == OUVERTE;
     if (pipe2(tube, O_NONBLOCK | O_CLOEXEC) != 0 || pipe2(pret, O_NONBLOCK | O_CLOEXEC) != 0) {
         etat = SANS_FENETRE;
@@ -247,7 +249,7 @@ void fenetre_signale(bool fin) {
 
 #else
 
-bool fenetre_ouvre() { return false; }
+bool fenetre_ouvre(prise_image) { return false; }
 void fenetre_signale(bool) {}
 
 #endif

@@ -1,11 +1,11 @@
 // The picture's platform side: the pixels it is made of, the names drawn into
 // it in the platform's own font, and its encoding as a PNG file. Every call
-// but rendu_sans_png is made with dessin_verrou held (graphw/picture.h).
+// but rendu_sans_png is made with the picture's lock held.
 #pragma once
 
 #include <cstdio>
 
-#include "graphw/picture.h"
+#include "plateforme/pixels.h"
 
 // Pixel (x, y), inside the picture, to black.
 void rendu_point(int x, int y);

@@ -25,17 +25,13 @@ static bool nombre(const char* texte, double* v) {
     return false;
 }
 
-void cmd_align(commande& c) {
-    if (c.nargs < 2) {
-        printf("# ALIGN demande au moins 2 arguments: commande refusee\n");
-        return;
-    }
+void cmd_align(const commande& c) {
     int ntriples = (c.nargs - 3) / 3;
     if (ntriples < 0) ntriples = 0;
     double dm = 0;
     if (c.nargs >= 3 && !nombre(c.args[2], &dm)) return;
-    static double ab[MAXARGS], off[MAXARGS];
-    static const char* noms[MAXARGS];
+    static double ab[CAPARGS], off[CAPARGS];
+    static const char* noms[CAPARGS];
     for (int k = 0; k < ntriples; k++)
         if (!nombre(c.args[4 + 3 * k], &ab[k]) || !nombre(c.args[5 + 3 * k], &off[k])) return;
     int ia = cherchepoint(c.args[0]), ib = cherchepoint(c.args[1]);
@@ -73,7 +69,7 @@ void cmd_align(commande& c) {
 
     // Every position first: numbers so large (or a measured length so small)
     // that one overflows refuse the whole line.
-    static coord pos[MAXARGS];
+    static coord pos[CAPARGS];
     for (int k = 0; k < ntriples; k++) {
         pos[k].x = a.x + ab[k] * u.x + off[k] * v.x;
         pos[k].y = a.y + ab[k] * u.y + off[k] * v.y;

@@ -1,6 +1,6 @@
 // ALIGN: points by abscissa and offset along a base line.
 #pragma once
 
-#include "commands/parser.h"
+#include "commands/commande.h"
 
-void cmd_align(commande& c);
+void cmd_align(const commande& c);

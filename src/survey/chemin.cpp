@@ -16,11 +16,11 @@
 #include "survey/trigo.h"
 
 // Station i is argument i, 1 (A) to nargs - 2 (B).
-static int pst[MAXARGS];     // point index of each argument, -1 when not in the table
-static double ang[MAXARGS];  // angle at station i, grads
-static double dst[MAXARGS];  // length of the leg from station i to i + 1, metres
-static double G[MAXARGS];    // bearing leaving station i; G[0] arrives at A
-static coord P[MAXARGS];     // carried position of station i
+static int pst[CAPARGS];     // point index of each argument, -1 when not in the table
+static double ang[CAPARGS];  // angle at station i, grads
+static double dst[CAPARGS];  // length of the leg from station i to i + 1, metres
+static double G[CAPARGS];    // bearing leaving station i; G[0] arrives at A
+static coord P[CAPARGS];     // carried position of station i
 
 // The first stored distance joining p and q, in either order.
 static bool distance_jambe(int p, int q, double* d) {
@@ -43,7 +43,7 @@ static double v0(const char* station, const char* reference) {
     snprintf(v.args[0], sizeof v.args[0], "%s", station);
     snprintf(v.args[1], sizeof v.args[1], "%s", reference);
     strcpy(v.ecty, "0");
-    return cmd_v0(v);
+    return orientation(v, PONDERE);
 }
 
 // Everything the traverse reads is there: O, A, B, F known and both
@@ -57,8 +57,8 @@ static bool verifie(const commande& c) {
             return false;
         }
     }
-    if (!v0_possible(c.args[1], c.args[0], "CHEMIN") ||
-        !v0_possible(c.args[N - 2], c.args[N - 1], "CHEMIN"))
+    if (!v0_possible(c.args[1], c.args[0], c.nom) ||
+        !v0_possible(c.args[N - 2], c.args[N - 1], c.nom))
         return false;
     double sig;  // the angle's sigma plays no part in the traverse
     for (int i = 1; i <= N - 2; i++) {
@@ -77,12 +77,8 @@ static bool verifie(const commande& c) {
     return true;
 }
 
-void cmd_chemin(commande& c) {
+void cmd_chemin(const commande& c) {
     int N = c.nargs;
-    if (N < 4) {
-        printf("# CHEMIN demande au moins 4 arguments (O,A,...,B,F): commande refusee\n");
-        return;
-    }
     for (int i = 0; i < N; i++) pst[i] = cherchepoint(c.args[i]);
     if (!verifie(c)) return;
 

@@ -1,6 +1,6 @@
 // CHEMIN: a traverse between two known stations.
 #pragma once
 
-#include "commands/parser.h"
+#include "commands/commande.h"
 
-void cmd_chemin(commande& c);
+void cmd_chemin(const commande& c);

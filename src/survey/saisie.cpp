@@ -18,13 +18,6 @@
 
 static bool est_requete(const commande& c) { return c.val[0] == '?'; }
 
-// A branch that reads k point arguments refuses a line that has fewer.
-static bool assez_args(const commande& c, int k) {
-    if (c.nargs >= k) return true;
-    printf("# %s demande %d argument%s: commande refusee\n", c.nom, k, k > 1 ? "s" : "");
-    return false;
-}
-
 // Looks up the k names in this order (the order in which new names are
 // appended), after checking that they all fit. 0 when refused.
 static int cherche(int k, const char* const* noms, int* idx) {
@@ -108,8 +101,7 @@ static double& composante(int i, axe a) {
     return a == AXE_X ? tab.tp[i].x : a == AXE_Y ? tab.tp[i].y : tab.tp[i].z;
 }
 
-static void cmd_coord(commande& c, axe a, const char* lettre) {
-    if (!assez_args(c, 1)) return;
+static void cmd_coord(const commande& c, axe a, const char* lettre) {
     int i;
     if (est_requete(c)) {
         test_requete t = a == AXE_X ? TEST_X : a == AXE_Y ? TEST_Y : TEST_Z;
@@ -123,20 +115,20 @@ static void cmd_coord(commande& c, axe a, const char* lettre) {
     composante(i, a) = v;
 }
 
-void cmd_x(commande& c) { cmd_coord(c, AXE_X, "X"); }
-void cmd_y(commande& c) { cmd_coord(c, AXE_Y, "Y"); }
-void cmd_z(commande& c) { cmd_coord(c, AXE_Z, "Z"); }
+void cmd_x(const commande& c) { cmd_coord(c, AXE_X, "X"); }
+void cmd_y(const commande& c) { cmd_coord(c, AXE_Y, "Y"); }
+void cmd_z(const commande& c) { cmd_coord(c, AXE_Z, "Z"); }
 
 // ---- observations --------------------------------------------------------
 
-static void requete_distance(commande& c) {
+static void requete_distance(const commande& c) {
     int i[2];
     if (!prepare_requete(c, 2, TEST_CONNU, i)) return;
     affiche("D(%s,%s)=%lf\n", c.args[0], c.args[1], dist(coordpoint(i[0]), coordpoint(i[1])));
 }
 
 // D(A,B)=v~s and G(A,B)=v~s.
-static void observation_ab(commande& c, char type, double valeur) {
+static void observation_ab(const commande& c, char type, double valeur) {
     const char* noms[2] = {c.args[0], c.args[1]};
     int i[2];
     double sigma = nombre(c.ecty);
@@ -144,25 +136,22 @@ static void observation_ab(commande& c, char type, double valeur) {
     ajoute(type, i[0], i[1], 0, valeur, sigma);
 }
 
-void cmd_d(commande& c) {
-    if (!assez_args(c, 2)) return;
+void cmd_d(const commande& c) {
     if (est_requete(c))
         requete_distance(c);
     else
         observation_ab(c, 'D', nombre(c.val));
 }
 
-void cmd_dilz(commande& c) {
+void cmd_dilz(const commande& c) {
     if (est_requete(c)) {  // the zenith reading plays no part in the answer
-        if (assez_args(c, 2)) requete_distance(c);
+        requete_distance(c);
         return;
     }
-    if (!assez_args(c, 3)) return;
     observation_ab(c, 'D', distance_lambert(nombre(c.val), nombre(c.args[2]), reg.h, reg.CL));
 }
 
-void cmd_g(commande& c) {
-    if (!assez_args(c, 2)) return;
+void cmd_g(const commande& c) {
     if (!est_requete(c)) {
         observation_ab(c, 'G', nombre(c.val));
         return;
@@ -173,8 +162,7 @@ void cmd_g(commande& c) {
             pm200(angleg(coordpoint(i[0]), coordpoint(i[1]))));
 }
 
-void cmd_angle(commande& c) {
-    if (!assez_args(c, 3)) return;
+void cmd_angle(const commande& c) {
     if (est_requete(c)) {
         int i[3];
         if (!prepare_requete(c, 3, TEST_CONNU, i)) return;
@@ -218,8 +206,7 @@ void aj_angle(int s, int p, int q, double valeur, double sigma) {
 
 // ANGLE1(A,B,C): the angle at B from A to C out of the stored angles, stored
 // reversed, or composed through one intermediate point J.
-void cmd_angle1(commande& c) {
-    if (!assez_args(c, 3)) return;
+void cmd_angle1(const commande& c) {
     const char* noms[3] = {c.args[1], c.args[0], c.args[2]};
     int i[3];
     if (!cherche(3, noms, i)) return;

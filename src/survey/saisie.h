@@ -1,16 +1,16 @@
 // The expression commands: coordinates and observations, assigned or queried.
 #pragma once
 
-#include "commands/parser.h"
+#include "commands/commande.h"
 
-void cmd_x(commande& c);
-void cmd_y(commande& c);
-void cmd_z(commande& c);
-void cmd_d(commande& c);
-void cmd_dilz(commande& c);
-void cmd_angle(commande& c);
-void cmd_angle1(commande& c);
-void cmd_g(commande& c);
+void cmd_x(const commande& c);
+void cmd_y(const commande& c);
+void cmd_z(const commande& c);
+void cmd_d(const commande& c);
+void cmd_dilz(const commande& c);
+void cmd_angle(const commande& c);
+void cmd_angle1(const commande& c);
+void cmd_g(const commande& c);
 
 // Slope distance Di (m) with zenith reading LZ (grads) reduced to the horizontal
 // at altitude H (m) with the Lambert correction CL.

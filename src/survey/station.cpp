@@ -14,9 +14,9 @@
 #include "survey/saisie.h"
 #include "survey/tables.h"
 
-// One estimate per sighting (at most MAXARGS - 2) or per stored angle (at
+// One estimate per sighting (at most CAPARGS - 2) or per stored angle (at
 // most MAXDONNEES), and the reference's.
-constexpr int MAXEST = (MAXDONNEES > MAXARGS ? MAXDONNEES : MAXARGS) + 1;
+constexpr int MAXEST = (MAXDONNEES > CAPARGS ? MAXDONNEES : CAPARGS) + 1;
 
 static double est[MAXEST];  // grads
 static int pt[MAXEST];      // the point sighted
@@ -85,8 +85,6 @@ static bool verifie(const commande& c, int* idx) {
     return true;
 }
 
-enum sorte_v0 { PONDERE, CORRIGE, SIMPLE };
-
 static void entete(const commande& c, double v0, double e, bool console) {
     if (console) {
         printf("V0(%s", c.args[0]);
@@ -99,12 +97,8 @@ static void entete(const commande& c, double v0, double e, bool console) {
     }
 }
 
-static double orientation(commande& c, sorte_v0 sorte) {
-    if (c.nargs < 2) {
-        printf("# Indiquer au moins la station et la reference du V0\n");
-        return INCONNU;
-    }
-    static int idx[MAXARGS];
+double orientation(const commande& c, sorte_v0 sorte) {
+    static int idx[CAPARGS];
     if (!verifie(c, idx)) return INCONNU;
     int s = idx[0], r = idx[1];
     coord cs = coordpoint(s);
@@ -213,6 +207,6 @@ static double orientation(commande& c, sorte_v0 sorte) {
     return v0;
 }
 
-double cmd_v0(commande& c) { return orientation(c, strcmp(c.nom, "V0C") == 0 ? CORRIGE : PONDERE); }
-
-double cmd_v0np(commande& c) { return orientation(c, SIMPLE); }
+void cmd_v0(const commande& c) { orientation(c, PONDERE); }
+void cmd_v0c(const commande& c) { orientation(c, CORRIGE); }
+void cmd_v0np(const commande& c) { orientation(c, SIMPLE); }

@@ -73,7 +73,7 @@ int points_de(const donnee& o, int* p) {
     return 0;
 }
 
-void nouveau() { tab.nd = 0; }
+void cmd_nouveau(const commande&) { tab.nd = 0; }
 
 void reset_tables() {
     tab.np = 0;

@@ -1,6 +1,8 @@
 // The points table, the observation table and the rules for creating records.
 #pragma once
 
+#include "commands/commande.h"
+
 constexpr double INCONNU = -1e9;  // marks a coordinate that is not known
 constexpr int MAXPOINTS = 1000;
 constexpr int MAXDONNEES = 300;
@@ -64,7 +66,7 @@ double sigma_effectif(const donnee& d);
 int points_de(const donnee& o, int* p);
 
 // NOUVEAU: the observations are dropped, the points stay.
-void nouveau();
+void cmd_nouveau(const commande& c);
 
 // Back to the start-up state (both tables empty).
 void reset_tables();

@@ -14,6 +14,7 @@
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
 #include "survey/geometrie.h"
+#include "commands/remise.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ namespace {
 // neighbours and to two corners by distances, angles and bearings off by a
 // few sigmas, so that the optimum is not the true place.
 void reseau(int m) {
-    reset_tables();
-    reset_settings();
-    reset_resoudre();
-    reset_interruption();
+    remise_a_zero();
     const double k[4][2] = {{0, 0}, {1000, 0}, {1000, 600}, {0, 600}};
     char nom[8];
     for (int i = 0; i < 4; i++) {
@@ -91,7 +89,7 @@ TEST(Ajuster, InterruptedLeavesThePointsAsTheyWere) {
         reseau(6);
         if (reprise) {
             testing::internal::CaptureStdout();
-            cmd_ajuster();
+            cmd_ajuster(commande{});
             testing::internal::GetCapturedStdout();
             ASSERT_TRUE(connu(coordpoint(tab.np - 1)));
         }
@@ -100,7 +98,7 @@ TEST(Ajuster, InterruptedLeavesThePointsAsTheyWere) {
         memcpy(avant, tab.tp, sizeof avant);
         arret_demande = 1;
         testing::internal::CaptureStdout();
-        cmd_ajuster();
+        cmd_ajuster(commande{});
         std::string sortie = testing::internal::GetCapturedStdout();
         EXPECT_TRUE(table_inchangee(avant, np_avant));
         EXPECT_EQ(sortie, reprise ? "# 0 points inconnus\n" : "# 6 points inconnus\n");

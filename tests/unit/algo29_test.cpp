@@ -7,6 +7,7 @@
 #include "commands/settings.h"
 #include "graphw/graphw.h"
 #include "survey/tables.h"
+#include "commands/remise.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ int calcule(double x, double y) {
 class Algo29 : public ::testing::Test {
    protected:
     void SetUp() override {
-        reset_tables();
-        reset_settings();
+        remise_a_zero();
     }
 };
 

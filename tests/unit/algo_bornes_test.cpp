@@ -10,14 +10,14 @@
 #include "graphw/graphw.h"
 #include "graphw/trace.h"
 #include "survey/tables.h"
+#include "commands/remise.h"
 
 namespace {
 
 // Known A (0, 0), B (100, 0), C (50, 80) and P to compute, with its exact
 // distances to them; P (40, 30) starts at the centre.
 void trois_distances() {
-    reset_tables();
-    reset_settings();
+    remise_a_zero();
     const char* noms[] = {"A", "B", "C"};
     double xy[][2] = {{0, 0}, {100, 0}, {50, 80}};
     for (int i = 0; i < 3; i++) {

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/interp.h"
+#include "commands/commandes.h"
 #include "survey/tables.h"
+#include "commands/remise.h"
 
 // Every candidate for the typed text, in the order offered.
 static std::vector<std::string> candidats(const char* texte, bool points) {
@@ -55,7 +56,7 @@ TEST(Completion, EmptyWordOffersEveryKeywordOnce) {
 }
 
 TEST(Completion, PointNamesThatAConsoleLineCanName) {
-    reset_tables();
+    remise_a_zero();
     for (const char* nom : {"BORNE1", "b2", "BORNE3", "PT_4", "", "12.5/-A\\B", "BO RNE"})
         numpoint(nom);
     EXPECT_EQ(candidats("bor", true), (V{"BORNE1", "BORNE3"}));
@@ -63,6 +64,6 @@ TEST(Completion, PointNamesThatAConsoleLineCanName) {
     EXPECT_EQ(candidats("", true), (V{"BORNE1", "BORNE3", "12.5/-A\\B"}));
     EXPECT_EQ(candidats("12", true), (V{"12.5/-A\\B"}));
     EXPECT_EQ(candidats("sig", true), V{});  // no keyword among the arguments
-    reset_tables();
+    tab.np = 0;
     EXPECT_EQ(candidats("", true), V{});
 }

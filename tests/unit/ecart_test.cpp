@@ -8,14 +8,13 @@
 #include "commands/rapports.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
+#include "commands/remise.h"
 
 namespace {
 
 struct Ecart : ::testing::Test {
     void SetUp() override {
-        reset_tables();
-        reset_settings();
-        reset_resoudre();
+        remise_a_zero();
     }
     static int pt(const char* nom, double x, double y) {
         int i = numpoint(nom);

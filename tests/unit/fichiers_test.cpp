@@ -11,6 +11,7 @@
 #include "files/canevas.h"
 #include "files/obsfile.h"
 #include "survey/tables.h"
+#include "commands/remise.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ class Fichiers : public ::testing::Test {
     void SetUp() override {
         ASSERT_NE(mkdtemp(dir), nullptr);
         chemin = std::string(dir) + "/f.txt";
-        reset_tables();
-        reset_settings();
+        remise_a_zero();
     }
     void TearDown() override {
         unlink(chemin.c_str());

@@ -26,6 +26,7 @@
 #include "graphw/graphw.h"
 #include "graphw/trace.h"
 #include "survey/tables.h"
+#include "commands/remise.h"
 
 // Every allocation through new is counted while `compte` is set. (Kept out of
 // line: inlined, the compiler takes the free for a mismatch with new.)
@@ -56,12 +57,7 @@ struct passage {
 enum facon { PLEIN, UN_FIL, TOUS_FILS };
 
 passage lance(const std::string& texte, facon f) {
-    reset_tables();
-    reset_settings();
-    reset_resoudre();
-    reset_rapports();
-    reset_graph();
-    for (int i = 0; i < MAXPOINTS; i++) rech.trial[i] = rech.best[i] = rech.digits[i] = coord{0, 0, 0};
+    remise_a_zero();
     essai_plein = f == PLEIN;
     fils_limite(f == UN_FIL ? 1 : 0);
     trace_efface();

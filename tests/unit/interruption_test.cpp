@@ -14,15 +14,14 @@
 #include "commands/settings.h"
 #include "graphw/graphw.h"
 #include "survey/tables.h"
+#include "commands/remise.h"
+#include "edition.h"
 
 namespace {
 
 // Known A (0, 0), B (100, 0), C (0, 100); P and Q to compute from distances.
 void reseau() {
-    reset_tables();
-    reset_settings();
-    reset_resoudre();
-    reset_interruption();
+    remise_a_zero();
     const char* noms[] = {"A", "B", "C"};
     double xy[][2] = {{0, 0}, {100, 0}, {0, 100}};
     for (int i = 0; i < 3; i++) {
@@ -94,7 +93,7 @@ TEST(Interruption, CalculerDropsTheNewNamesItCreated) {
     EXPECT_TRUE(table_inchangee(avant, np_avant));
     EXPECT_EQ(cherchepoint("NOUVEAU1"), -1);
     EXPECT_EQ(calcul_arrete(), 1);
-    reset_interruption();
+    remise_a_zero();
 }
 
 // CSIP creates and computes its points one at a time: an interruption keeps
@@ -109,7 +108,7 @@ TEST(Interruption, CsipStopsAtThePointUnderWay) {
     EXPECT_EQ(tab.np, np_avant);  // 7 existed; 8 and 9 never made
     EXPECT_EQ(tab.tp[cherchepoint("7")].x, INCONNU);
     EXPECT_EQ(cherchepoint("8"), -1);
-    reset_interruption();
+    remise_a_zero();
 }
 
 // Outside a computation, SIGINT ends the program as a console program's does,

@@ -12,14 +12,13 @@
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
 #include "survey/geometrie.h"
+#include "commands/remise.h"
 
 namespace {
 
 struct Lineaire : ::testing::Test {
     void SetUp() override {
-        reset_tables();
-        reset_settings();
-        reset_resoudre();
+        remise_a_zero();
     }
     static int pt(const char* nom, double x, double y, int ninc = -1) {
         int i = numpoint(nom);

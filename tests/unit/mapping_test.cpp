@@ -8,15 +8,13 @@
 #include "commands/settings.h"
 #include "graphw/graphw.h"
 #include "graphw/trace.h"
+#include "commands/remise.h"
 
 namespace {
 
 struct Mapping : ::testing::Test {
     void SetUp() override {
-        reset_tables();
-        reset_settings();
-        reset_resoudre();
-        reset_graph();
+        remise_a_zero();
         trace_efface();
         tra.active = true;
     }
@@ -113,7 +111,7 @@ TEST_F(Mapping, NoKnownPointLeavesTheMappingAlone) {
     pt("B", 100, 0);
     init_resoudre();
     double s = carte.scale;
-    reset_tables();
+    tab.np = tab.nd = 0;
     numpoint("U");
     trace_efface();
     init_resoudre();

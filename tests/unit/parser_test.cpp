@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/parser.h"
+#include "edition.h"
 
 static commande c;
 

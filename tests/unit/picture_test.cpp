@@ -11,6 +11,7 @@
 #include <string>
 
 #include "graphw/graphw.h"
+#include "commands/remise.h"
 
 #ifdef TAVELO_CAIRO
 #include <cairo.h>
@@ -19,7 +20,7 @@
 namespace {
 
 struct Dessin : testing::Test {
-    void SetUp() override { reset_graph(); }
+    void SetUp() override { remise_a_zero(); }
 };
 
 int noirs_dans(int x0, int y0, int x1, int y1) {
@@ -118,7 +119,7 @@ TEST_F(Dessin, NamesWaitingKeepThePointsDrawnMeanwhile) {
         for (int x = 101; x < 120 && bx < 0; x++)
             if (avant[y][x] == BLANC) bx = x, by = y;
     ASSERT_GE(bx, 0);
-    reset_graph();
+    remise_a_zero();
     draw_string(100, 50, "B12");
     plot(bx, by);
     plot(300, 200);
@@ -128,7 +129,7 @@ TEST_F(Dessin, NamesWaitingKeepThePointsDrawnMeanwhile) {
         for (int x = 0; x < LARGEUR; x++) differents += pixel_dessin(x, y) != avant[y][x];
     EXPECT_EQ(differents, 0);
     draw_string(10, 10, "EFFACE");
-    reset_graph();
+    remise_a_zero();
     EXPECT_EQ(noirs_dans(0, 0, LARGEUR, HAUTEUR), 0);
     prend_changements(copie);
     draw_string(200, 100, "Z");

@@ -11,6 +11,7 @@
 
 #include "commands/settings.h"
 #include "survey/geometrie.h"
+#include "commands/remise.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ struct Placement : ::testing::Test {
     std::vector<coord> verite;
     void SetUp() override {
         verite.clear();
-        reset_tables();
-        reset_settings();
+        remise_a_zero();
         const vrai connus[] = {{"A", 0, 0}, {"B", 100, 0}, {"C", 0, 100}, {"D", 120, 90}};
         for (const vrai& k : connus) {
             int i = numpoint(k.nom);

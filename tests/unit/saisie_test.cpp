@@ -8,6 +8,7 @@
 #include "commands/parser.h"
 #include "commands/settings.h"
 #include "survey/tables.h"
+#include "commands/remise.h"
 
 TEST(Saisie, DistanceLambert) {
     struct {
@@ -27,7 +28,7 @@ TEST(Saisie, DistanceLambert) {
 }
 
 TEST(Saisie, Tolerance) {
-    reset_settings();
+    remise_a_zero();
     reg.eps = 0.0015;
     reg.Tx = 0.2;
     reg.paires = 2;
@@ -37,8 +38,7 @@ TEST(Saisie, Tolerance) {
 }
 
 TEST(Saisie, AngleDonneEitherWayRound) {
-    reset_tables();
-    reset_settings();
+    remise_a_zero();
     int b = numpoint("B"), a = numpoint("A"), c = numpoint("C"), j = numpoint("J");
     tab.td[tab.nd++] = donnee{'D', b, a, 0, 30, 1, 0};      // not an angle
     tab.td[tab.nd++] = donnee{'A', a, b, c, 11, 1, 0.5};    // another vertex
@@ -59,8 +59,7 @@ TEST(Saisie, AngleDonneEitherWayRound) {
 
 // Full tables refuse the command whole: no observation, no new point.
 TEST(Saisie, FullTablesRefuse) {
-    reset_tables();
-    reset_settings();
+    remise_a_zero();
     static commande c;
     auto ligne = [&](const char* l) {
         ASSERT_EQ(analyser(l, &c), 1);

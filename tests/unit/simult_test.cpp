@@ -9,6 +9,7 @@
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
+#include "commands/remise.h"
 
 namespace {
 
@@ -44,10 +45,7 @@ TEST(Suivant1, OnePointAtATimeOthersAtOffsetZero) {
 
 struct Simult : ::testing::Test {
     void SetUp() override {
-        reset_tables();
-        reset_settings();
-        reset_resoudre();
-        reset_graph();
+        remise_a_zero();
         for (auto* t : {rech.trial, rech.best, rech.digits})
             for (int i = 0; i < MAXPOINTS; i++) t[i] = coord{0, 0, 0};
         // Known A (-100, 0) and B (100, 0): centre (0, 0), mean distance 100,

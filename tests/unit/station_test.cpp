@@ -7,10 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "commands/dispatch.h"
+#include "commands/commandes.h"
+#include "survey/station.h"
 #include "commands/settings.h"
 #include "survey/geometrie.h"
 #include "survey/tables.h"
+#include "commands/remise.h"
 
 namespace {
 
@@ -44,13 +46,12 @@ int compte(const std::string& s, const std::string& motif) {
 }  // namespace
 
 TEST(Station, SixtyStoredAnglesAllCount) {
-    reset_tables();
-    reset_settings();
+    remise_a_zero();
     int s = place("S", 0, 0), r = place("R", 0, 100), v = place("V", 100, 0);
     for (int k = 0; k < 60; k++) observe('A', s, r, v, 100.002);
     prepare("V0", {"S", "R"});
     testing::internal::CaptureStdout();
-    double v0 = traiter(&c);
+    double v0 = orientation(c, PONDERE);
     std::string sortie = testing::internal::GetCapturedStdout();
     // Equal sights: the reference's 0 and sixty estimates of -0.002, equally weighted.
     EXPECT_NEAR(v0, -0.12 / 61, 1e-12);
@@ -59,8 +60,7 @@ TEST(Station, SixtyStoredAnglesAllCount) {
 }
 
 TEST(Station, TraverseOfOneHundredStations) {
-    reset_tables();
-    reset_settings();
+    remise_a_zero();
     // O, A = C1, C2 ... C99, B = C100, F due north: legs of 100.01 m for 9900 m.
     constexpr int NST = 100;
     int idx[NST + 2];
@@ -80,7 +80,7 @@ TEST(Station, TraverseOfOneHundredStations) {
     strcpy(c.nom, "CHEMIN");
     for (int i = 0; i <= NST + 1; i++) strcpy(c.args[c.nargs++], tab.tp[idx[i]].nom);
     testing::internal::CaptureStdout();
-    traiter(&c);
+    traiter(c);
     std::string sortie = testing::internal::GetCapturedStdout();
     EXPECT_NE(sortie.find("# ecart angle fermeture = 0.000000\n# ecart X = 0.000000\n"
                           "# ecart Y = -0.990000\n"),
