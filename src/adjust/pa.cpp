@@ -5,7 +5,7 @@
 
 #include "adjust/ecart.h"
 #include "adjust/interruption.h"
-#include "adjust/resoudre.h"
+#include "adjust/etat.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
 #include "matr/matrice.h"
