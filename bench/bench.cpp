@@ -217,7 +217,7 @@ void bm_session(benchmark::State& st, facon f) {
         essai_plein = false;
         fils_limite(fils_tous);
     }
-    for (const char* f : {"JOURNAL.TXT", "RESEAU.CAN", "RESEAU.OBS"}) unlink(f);
+    for (const char* nom : {"JOURNAL.TXT", "RESEAU.CAN", "RESEAU.OBS"}) unlink(nom);
     if (chdir(ici) != 0) st.SkipWithError("chdir");
     rmdir(dir);
     if (nb_essais > e0) st.counters["termes/essai"] = (double)(nb_termes - t0) / (nb_essais - e0);

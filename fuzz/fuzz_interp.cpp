@@ -1,8 +1,9 @@
-// libFuzzer entry: runs the input loop in-process on arbitrary bytes. The
-// input is a console session, optionally followed by files for LIRE, LIRECAN
+// libFuzzer entry: runs the input loop's line function in-process on
+// arbitrary bytes, after one remise_a_zero. The input is a console session, optionally followed by files for LIRE, LIRECAN
 // and LIREOBS, each introduced by a line "%%% NAME" (letters, digits, '.',
 // '_', '-'). The files live in a private working directory emptied between
-// inputs, and every table and setting is reset between inputs.
+// inputs. The console's lines are cut from the input as a stream would give
+// them; a command file's are read as the program reads them.
 //
 // Each input gets a budget of CPU time; once it is spent, the computations
 // are interrupted as by Ctrl-C, so a computation that does not stop on the
@@ -18,16 +19,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "adjust/interruption.h"
-#include "adjust/resoudre.h"
-#include "adjust/simult.h"
 #include "commands/interp.h"
-#include "commands/rapports.h"
-#include "commands/settings.h"
+#include "commands/remise.h"
+#include "commands/sources.h"
 #include "graphw/graphw.h"
 #include "graphw/picture.h"
-#include "survey/tables.h"
 
 namespace {
 
@@ -38,18 +37,6 @@ constexpr char MARQUE[] = "\n%%% ";
 char dossier[256];
 
 void sur_budget(int) { arret_demande = 1; }
-
-void reset_tout() {
-    reset_interp();
-    lec.entree = nullptr;
-    reset_settings();  // closes the journal
-    reset_tables();
-    reset_resoudre();
-    reset_simult();
-    reset_rapports();
-    reset_graph();
-    reset_interruption();
-}
 
 // Removes every file of the working directory (the program creates no directory).
 void vide_dossier() {
@@ -95,7 +82,7 @@ void ecrit_fichier(const uint8_t* p, const uint8_t* fin) {
 
 // At exit: the working directory and its parents up to the private root go.
 void nettoie() {
-    reset_tout();
+    remise_a_zero();
     vide_dossier();
     for (const char* s : {"../c", "../../b", "../../../a"}) rmdir(s);
     rmdir(dossier);
@@ -128,37 +115,46 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Names wait until the picture is read.
     draw_string(0, 0, "A");
     pixel_dessin(0, 0);
-    reset_graph();
+    remise_a_zero();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    reset_tout();
+    remise_a_zero();
     vide_dossier();
-    const uint8_t* fin = data + size;
-    const uint8_t* console_fin = cherche(data, fin);
-    for (const uint8_t* p = console_fin; p < fin;) {
+    const uint8_t* bout = data + size;
+    const uint8_t* console_fin = cherche(data, bout);
+    for (const uint8_t* p = console_fin; p < bout;) {
         const uint8_t* debut = p + sizeof MARQUE - 1;
-        const uint8_t* suite = cherche(debut, fin);
-        ecrit_fichier(debut, suite);
-        p = suite;
+        const uint8_t* apres = cherche(debut, bout);
+        ecrit_fichier(debut, apres);
+        p = apres;
     }
-    // fmemopen wants a buffer of at least one byte; the loop stops at the
-    // buffer's end as at the end of the console.
-    size_t n = (size_t)(console_fin - data);
-    static char texte[1 << 20];
-    if (n > sizeof texte) n = sizeof texte;
-    memcpy(texte, data, n);
-    FILE* f = fmemopen(texte, n ? n : 1, "r");
-    if (!f) return 0;
-    if (n == 0) fgetc(f);  // the one byte is not input
-    lec.entree = f;
+    // The console's lines one by one, the command files' through the program's
+    // own read, until the loop ends.
+    const char* p = (const char*)data;
+    const char* console = (const char*)console_fin;
+    static std::string l;
     minuterie(BUDGET_US, RELANCE_US);
-    interp();
+    for (;;) {
+        if (apres_interruption()) retour_console();
+        lecture_fichier(lec.source != nullptr);
+        bool fin;
+        origine d = lec.source ? FICHIER : CONSOLE;
+        if (lec.source) {
+            lit_ligne(lec.source, l, &fin);
+        } else {
+            const char* q = (const char*)memchr(p, '\n', (size_t)(console - p));
+            fin = !q;
+            const char* e = q ? q + 1 : console;
+            l.assign(p, (size_t)(e - p));
+            p = e;
+        }
+        if (ligne_lue(l.data(), (long)l.size(), d, fin) != CONTINUER) break;
+    }
     minuterie(0, 0);
     fflush(stdout);
-    reset_tout();
-    fclose(f);
+    remise_a_zero();
     vide_dossier();
     return 0;
 }

@@ -44,11 +44,7 @@ suite ligne_lue(const char* octets, long n, origine d, bool fin) {
     return CONTINUER;
 }
 
-// Reads one line of f into l, line end included, however long; *fin tells
-// that the end of the source was met by this read. At a terminal the
-// console's line comes from the line editor, and its bytes then take the
-// same path as a stream's.
-static void lit_ligne(FILE* f, std::string& l, bool* fin) {
+void lit_ligne(FILE* f, std::string& l, bool* fin) {
     l.clear();
     *fin = false;
     const char* tape = nullptr;

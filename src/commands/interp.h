@@ -1,6 +1,9 @@
 // The input loop: one line at a time from the console or a command file.
 #pragma once
 
+#include <cstdio>
+#include <string>
+
 // Where a line came from.
 enum origine { CONSOLE, FICHIER };
 
@@ -13,6 +16,12 @@ enum suite { CONTINUER, FIN_TERMINER, FIN_ERREUR };
 // journal, then it is normalised and run. FIN_TERMINER after TERMINER (exit
 // status 0), FIN_ERREUR at the end of the console input (a non-zero status).
 suite ligne_lue(const char* octets, long n, origine d, bool fin);
+
+// Reads one line of f into l, line end included, however long; *fin tells
+// that the end of the source was met by this read. At a terminal the
+// console's line comes from the line editor, and its bytes then take the
+// same path as a stream's.
+void lit_ligne(FILE* f, std::string& l, bool* fin);
 
 // Reads lines from the current source and runs them until the loop ends;
 // returns the exit status: 0 after TERMINER, 1 at the end of the console input.

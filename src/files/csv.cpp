@@ -29,15 +29,15 @@ static bool blanc(char ch, char sep) { return ch == ' ' || (ch == '\t' && sep !=
 // The separator of a line: a tab, else ';', else ',', outside quotes; 0 when
 // it holds none.
 static char separateur(const char* ligne) {
-    bool guillemets = false, pv = false, tab = false, virgule = false;
+    bool guillemets = false, pv = false, tabul = false, virgule = false;
     for (const char* p = ligne; *p; p++) {
         if (*p == '"') guillemets = !guillemets;
         if (guillemets) continue;
-        if (*p == '\t') tab = true;
+        if (*p == '\t') tabul = true;
         if (*p == ';') pv = true;
         if (*p == ',') virgule = true;
     }
-    return tab ? '\t' : pv ? ';' : virgule ? ',' : 0;
+    return tabul ? '\t' : pv ? ';' : virgule ? ',' : 0;
 }
 
 // Splits ligne (line end removed) at sep. 0 when a quoted field is not closed

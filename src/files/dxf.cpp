@@ -76,7 +76,7 @@ static void entete(FILE* f, coord min, coord max) {
     groupe(f, DXF_TYPE, "ENDSEC");
 }
 
-static void tables(FILE* f) {
+static void section_tables(FILE* f) {
     groupe(f, DXF_TYPE, "SECTION");
     groupe(f, DXF_NOM, "TABLES");
     // The line type table comes before the layers that name it.
@@ -128,7 +128,7 @@ void ecriredxf(const char* fichier) {
     if (!ecriture_ouvre(e, fichier)) return;
     FILE* f = e.f;
     entete(f, min, max);
-    tables(f);
+    section_tables(f);
     groupe(f, DXF_TYPE, "SECTION");
     groupe(f, DXF_NOM, "ENTITIES");
     for (int i = 0; i < tab.np; i++) {

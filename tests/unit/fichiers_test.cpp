@@ -54,14 +54,14 @@ TEST_F(Fichiers, PointListStopsAtFullTable) {
     ecrit(t);
     testing::internal::CaptureStdout();
     lirecan(chemin.c_str());
-    std::string sortie = testing::internal::GetCapturedStdout();
+    std::string vu = testing::internal::GetCapturedStdout();
     EXPECT_EQ(tab.np, MAXPOINTS);
     EXPECT_STREQ(tab.tp[999].nom, "P999");
     EXPECT_EQ(tab.tp[999].x, 999);
     EXPECT_EQ(tab.tp[999].y, 1998);
     EXPECT_EQ(tab.tp[999].z, 2997);
     // Line 1002 holds the 1001st point.
-    EXPECT_EQ(derniere_ligne(sortie),
+    EXPECT_EQ(derniere_ligne(vu),
               "# " + chemin +
                   ", ligne 1002: table des points pleine (limite 1000 points), lecture arretee");
 
@@ -80,10 +80,10 @@ TEST_F(Fichiers, ObservationsStopAtFullTable) {
     ecrit(t);
     testing::internal::CaptureStdout();
     lireobs(chemin.c_str());
-    std::string sortie = testing::internal::GetCapturedStdout();
+    std::string vu = testing::internal::GetCapturedStdout();
     EXPECT_EQ(tab.nd, MAXDONNEES);
     EXPECT_EQ(tab.td[299].valeur, 299);
-    EXPECT_EQ(derniere_ligne(sortie),
+    EXPECT_EQ(derniere_ligne(vu),
               "# " + chemin +
                   ", ligne 301: table des observations pleine (limite 300 observations), "
                   "lecture arretee");
@@ -94,10 +94,10 @@ TEST_F(Fichiers, LineNeedingTwoObservationsIsNotHalfApplied) {
     ecrit("S2 R2 V2 12 100 -999\n");
     testing::internal::CaptureStdout();
     lireobs(chemin.c_str());
-    std::string sortie = testing::internal::GetCapturedStdout();
+    std::string vu = testing::internal::GetCapturedStdout();
     EXPECT_EQ(tab.nd, MAXDONNEES - 1);
     EXPECT_EQ(tab.np, 0);  // no point created for the refused line
-    EXPECT_NE(sortie.find("ligne 1: table des observations pleine"), std::string::npos);
+    EXPECT_NE(vu.find("ligne 1: table des observations pleine"), std::string::npos);
 }
 
 TEST_F(Fichiers, ObservationNamingNewPointsInFullPointTable) {
@@ -110,10 +110,10 @@ TEST_F(Fichiers, ObservationNamingNewPointsInFullPointTable) {
     ecrit("Q1 Q2 Q3 -999 10 -999\nS R V 5 10 -999\n");
     testing::internal::CaptureStdout();
     lireobs(chemin.c_str());
-    std::string sortie = testing::internal::GetCapturedStdout();
+    std::string vu = testing::internal::GetCapturedStdout();
     EXPECT_EQ(tab.nd, 1);
     EXPECT_EQ(tab.np, MAXPOINTS - 2);
-    EXPECT_NE(sortie.find("ligne 2: table des points pleine (limite 1000 points)"),
+    EXPECT_NE(vu.find("ligne 2: table des points pleine (limite 1000 points)"),
               std::string::npos);
 }
 

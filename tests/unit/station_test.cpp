@@ -52,11 +52,11 @@ TEST(Station, SixtyStoredAnglesAllCount) {
     prepare("V0", {"S", "R"});
     testing::internal::CaptureStdout();
     double v0 = orientation(c, PONDERE);
-    std::string sortie = testing::internal::GetCapturedStdout();
+    std::string vu = testing::internal::GetCapturedStdout();
     // Equal sights: the reference's 0 and sixty estimates of -0.002, equally weighted.
     EXPECT_NEAR(v0, -0.12 / 61, 1e-12);
-    EXPECT_EQ(compte(sortie, "# V0i("), 61);
-    EXPECT_NE(sortie.find("# E=0.001967\n"), std::string::npos);
+    EXPECT_EQ(compte(vu, "# V0i("), 61);
+    EXPECT_NE(vu.find("# E=0.001967\n"), std::string::npos);
 }
 
 TEST(Station, TraverseOfOneHundredStations) {
@@ -81,8 +81,8 @@ TEST(Station, TraverseOfOneHundredStations) {
     for (int i = 0; i <= NST + 1; i++) strcpy(c.args[c.nargs++], tab.tp[idx[i]].nom);
     testing::internal::CaptureStdout();
     traiter(c);
-    std::string sortie = testing::internal::GetCapturedStdout();
-    EXPECT_NE(sortie.find("# ecart angle fermeture = 0.000000\n# ecart X = 0.000000\n"
+    std::string vu = testing::internal::GetCapturedStdout();
+    EXPECT_NE(vu.find("# ecart angle fermeture = 0.000000\n# ecart X = 0.000000\n"
                           "# ecart Y = -0.990000\n"),
               std::string::npos);
     // Station i carries i - 1 legs and (i - 1) / 99 of the closure: 100 m apart.
@@ -90,6 +90,6 @@ TEST(Station, TraverseOfOneHundredStations) {
         EXPECT_NEAR(tab.tp[idx[i]].x, 0, 1e-9) << i;
         EXPECT_NEAR(tab.tp[idx[i]].y, 100.0 * (i - 1), 1e-9) << i;
     }
-    EXPECT_EQ(compte(sortie, "\nX(C"), NST - 2);
+    EXPECT_EQ(compte(vu, "\nX(C"), NST - 2);
     EXPECT_EQ(tab.tp[idx[NST]].y, 9900);  // B keeps its coordinates
 }
