@@ -40,13 +40,31 @@ void ligne_trop_longue(const char* fichier, int num) {
            MAXLIGNEFICHIER);
 }
 
-void lirecan(const char* fichier) {
+FILE* ouvre_points(const char* fichier) {
     FILE* f = fopen(fichier, "r");
     if (!f) {
         perror(fichier);
         init_resoudre();
-        return;
     }
+    return f;
+}
+
+bool table_pleine(const char* fichier, int num, const char* nom) {
+    if (cherchepoint(nom) >= 0 || tab.np < MAXPOINTS) return false;
+    printf("# %s, ligne %d: table des points pleine (limite %d points), lecture arretee\n", fichier,
+           num, MAXPOINTS);
+    return true;
+}
+
+void ferme_points(FILE* f, const char* fichier) {
+    if (ferror(f)) perror(fichier);
+    fclose(f);
+    init_resoudre();
+}
+
+void lirecan(const char* fichier) {
+    FILE* f = ouvre_points(fichier);
+    if (!f) return;
     static char ligne[MAXLIGNEFICHIER + 1];
     int num = 1;
     etat_ligne e = ligne_fichier(f, ligne);  // the header, whatever it holds
@@ -73,20 +91,14 @@ void lirecan(const char* fichier) {
                    fichier, num, MAXNOM);
             continue;
         }
-        if (cherchepoint(nom) < 0 && tab.np >= MAXPOINTS) {
-            printf("# %s, ligne %d: table des points pleine (limite %d points), lecture arretee\n",
-                   fichier, num, MAXPOINTS);
-            break;
-        }
+        if (table_pleine(fichier, num, nom)) break;
         printf("# Point %s: X=%lf Y=%lf Z=%lf\n", nom, x, y, z);
         point& p = tab.tp[numpoint(nom)];
         p.x = convl(x);
         p.y = convl(y);
         p.z = convl(z);
     }
-    if (ferror(f)) perror(fichier);
-    fclose(f);
-    init_resoudre();
+    ferme_points(f, fichier);
 }
 
 void ecrirecan(const char* fichier) {

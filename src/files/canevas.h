@@ -27,6 +27,18 @@ enum etat_ligne {
 // its line end is used only when sans_fin is set.
 etat_ligne ligne_fichier(FILE* f, char* buf, bool sans_fin = false);
 
+// A reader of points opens fichier: null, after the error report, when it
+// cannot (the mapping is measured again all the same).
+FILE* ouvre_points(const char* fichier);
+
+// 1, after saying that reading stops at line num, when the point nom would
+// be new and the points table is full.
+bool table_pleine(const char* fichier, int num, const char* nom);
+
+// The end of a reader of points: a read error reported, the file closed, the
+// known points measured again (init_resoudre).
+void ferme_points(FILE* f, const char* fichier);
+
 // The readers' lines on a line they skip: "# FICHIER, ligne N: pourquoi, ligne
 // ignoree", and the one for a line too long.
 void ligne_ignoree(const char* fichier, int num, const char* pourquoi);

@@ -100,12 +100,8 @@ static int nom_valide(char* nom) {
 }
 
 void lirecsv(const char* fichier) {
-    FILE* f = fopen(fichier, "r");
-    if (!f) {
-        perror(fichier);
-        init_resoudre();
-        return;
-    }
+    FILE* f = ouvre_points(fichier);
+    if (!f) return;
     static char ligne[MAXLIGNEFICHIER + 1];
     static champs c;
     char sep = 0;          // found from the first data line
@@ -161,11 +157,7 @@ void lirecsv(const char* fichier) {
             ligne_ignoree(fichier, num, "coordonnee non finie");
             continue;
         }
-        if (cherchepoint(c.t[0]) < 0 && tab.np >= MAXPOINTS) {
-            printf("# %s, ligne %d: table des points pleine (limite %d points), lecture arretee\n",
-                   fichier, num, MAXPOINTS);
-            break;
-        }
+        if (table_pleine(fichier, num, c.t[0])) break;
         if (avec_z)
             printf("# Point %s: X=%lf Y=%lf Z=%lf\n", c.t[0], x, y, z);
         else
@@ -175,9 +167,7 @@ void lirecsv(const char* fichier) {
         p.y = y;
         p.z = z;
     }
-    if (ferror(f)) perror(fichier);
-    fclose(f);
-    init_resoudre();
+    ferme_points(f, fichier);
 }
 
 void ecrirecsv(const char* fichier) {
