@@ -36,9 +36,12 @@ double obs_calc(const coord* t, const donnee& o) {
     return INCONNU;
 }
 
-// The matrices of one pass, 64 KB each: process-wide, not on the stack.
-static matrice J, r, W, Jt, JtW, N, Ninv, v, dx;
-static coord copie[MAXPOINTS];
+// The matrices of one pass, 64 KB each, process-wide, not on the stack, and
+// the estimates the pass started from.
+static struct {
+    matrice J, r, W, Jt, JtW, N, Ninv, v, dx;
+    coord copie[MAXPOINTS];
+} sys;
 
 int pa_possible(int count) {
     long m = tab.nd, k = 2L * count;
@@ -56,14 +59,14 @@ void resolpa() {
     depart_au_centre();
     for (int passe = 1;; passe++) {
         if (interrompu()) return;
-        J.nlig = tab.nd;
-        J.ncol = 2 * res.npt;
-        r.nlig = tab.nd;
-        r.ncol = 1;
-        W.nlig = W.ncol = tab.nd;
-        for (int e = 0; e < tab.nd * 2 * res.npt; e++) J.elem[e] = 0;
-        for (int e = 0; e < tab.nd; e++) r.elem[e] = 0;
-        for (int e = 0; e < tab.nd * tab.nd; e++) W.elem[e] = 0;
+        sys.J.nlig = tab.nd;
+        sys.J.ncol = 2 * res.npt;
+        sys.r.nlig = tab.nd;
+        sys.r.ncol = 1;
+        sys.W.nlig = sys.W.ncol = tab.nd;
+        for (int e = 0; e < tab.nd * 2 * res.npt; e++) sys.J.elem[e] = 0;
+        for (int e = 0; e < tab.nd; e++) sys.r.elem[e] = 0;
+        for (int e = 0; e < tab.nd * tab.nd; e++) sys.W.elem[e] = 0;
         for (int i = 0; i < tab.nd; i++) {
             const donnee& o = tab.td[i];
             double s;
@@ -75,35 +78,35 @@ void resolpa() {
                 s = reg.sigmaangle;
             else
                 s = 1.0;
-            W.elem[i * tab.nd + i] = 1 / (s * s);
+            sys.W.elem[i * tab.nd + i] = 1 / (s * s);
             double c0 = obs_calc(res.estim, o);
-            r.elem[i] = o.valeur - c0;
+            sys.r.elem[i] = o.valeur - c0;
             for (int k = 0; k < res.npt; k++) {
-                for (int q = 0; q < res.npt; q++) copie[q] = res.estim[q];
-                copie[k].x += H_PA;
-                double c1 = obs_calc(copie, o);
-                copie[k].x -= H_PA;
-                copie[k].y += H_PA;
-                double c2 = obs_calc(copie, o);
-                J.elem[i * J.ncol + 2 * k] = (c1 - c0) / H_PA;
-                J.elem[i * J.ncol + 2 * k + 1] = (c2 - c0) / H_PA;
+                for (int q = 0; q < res.npt; q++) sys.copie[q] = res.estim[q];
+                sys.copie[k].x += H_PA;
+                double c1 = obs_calc(sys.copie, o);
+                sys.copie[k].x -= H_PA;
+                sys.copie[k].y += H_PA;
+                double c2 = obs_calc(sys.copie, o);
+                sys.J.elem[i * sys.J.ncol + 2 * k] = (c1 - c0) / H_PA;
+                sys.J.elem[i * sys.J.ncol + 2 * k + 1] = (c2 - c0) / H_PA;
             }
         }
-        transpose(J, Jt);
-        prodmatr(Jt, W, JtW);
-        prodmatr(JtW, J, N);
-        inverse(N, Ninv);
-        prodmatr(JtW, r, v);
-        prodmatr(Ninv, v, dx);
-        double lg = norme(dx);
+        transpose(sys.J, sys.Jt);
+        prodmatr(sys.Jt, sys.W, sys.JtW);
+        prodmatr(sys.JtW, sys.J, sys.N);
+        inverse(sys.N, sys.Ninv);
+        prodmatr(sys.JtW, sys.r, sys.v);
+        prodmatr(sys.Ninv, sys.v, sys.dx);
+        double lg = norme(sys.dx);
         if (!std::isfinite(lg)) {
             // Applying it would leave garbage in the table: keep the last estimates.
             printf("# PA: correction non finie a la passe %d, calcul arrete\n", passe);
             return;
         }
         for (int k = 0; k < res.npt; k++) {
-            res.estim[k].x += dx.elem[2 * k];
-            res.estim[k].y += dx.elem[2 * k + 1];
+            res.estim[k].x += sys.dx.elem[2 * k];
+            res.estim[k].y += sys.dx.elem[2 * k + 1];
             plotpoint(res.estim[k]);
         }
         // With no point there is nothing to correct, whatever ESTOP says.

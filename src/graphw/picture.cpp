@@ -16,7 +16,6 @@
 
 std::mutex dessin_verrou;
 
-static zone change = {0, 0, 0, 0};  // changed since the window last took it
 
 // Without a window nobody looks at the picture until it is read or saved: the
 // names wait until then, so that a session that never shows or saves it never
@@ -26,8 +25,11 @@ struct nom_en_attente {
     int x, y;
     std::string texte;
 };
-static bool fenetre_ouverte = false;
-static std::vector<nom_en_attente> en_attente;
+static struct {
+    zone change;  // changed since the window last took it
+    bool fenetre_ouverte;
+    std::vector<nom_en_attente> en_attente;
+} img;
 constexpr size_t MAXATTENTE = 100000;  // names kept waiting at most
 
 // Adds a rectangle, clipped to the picture, to the changed part; true when
@@ -38,32 +40,32 @@ static bool etend(int x0, int y0, int x1, int y1) {
     if (x1 > LARGEUR) x1 = LARGEUR;
     if (y1 > HAUTEUR) y1 = HAUTEUR;
     if (x0 >= x1 || y0 >= y1) return false;
-    bool vide = change.x0 >= change.x1;
+    bool vide = img.change.x0 >= img.change.x1;
     if (vide) {
-        change = zone{x0, y0, x1, y1};
+        img.change = zone{x0, y0, x1, y1};
     } else {
-        if (x0 < change.x0) change.x0 = x0;
-        if (y0 < change.y0) change.y0 = y0;
-        if (x1 > change.x1) change.x1 = x1;
-        if (y1 > change.y1) change.y1 = y1;
+        if (x0 < img.change.x0) img.change.x0 = x0;
+        if (y0 < img.change.y0) img.change.y0 = y0;
+        if (x1 > img.change.x1) img.change.x1 = x1;
+        if (y1 > img.change.y1) img.change.y1 = y1;
     }
     return vide;
 }
 
 // Draws the names that wait; dessin_verrou held.
 static void dessine_en_attente() {
-    for (const nom_en_attente& n : en_attente) {
+    for (const nom_en_attente& n : img.en_attente) {
         zone z = rendu_texte(n.x, n.y, n.texte.c_str());
         etend(z.x0, z.y0, z.x1, z.y1);
     }
-    en_attente.clear();
+    img.en_attente.clear();
 }
 
 zone prend_changements(uint32_t (*copie)[LARGEUR]) {
     std::lock_guard<std::mutex> l(dessin_verrou);
     dessine_en_attente();
-    zone z = change;
-    change = zone{0, 0, 0, 0};
+    zone z = img.change;
+    img.change = zone{0, 0, 0, 0};
     for (int y = z.y0; y < z.y1; y++)
         memcpy(&copie[y][z.x0], &dessin[y][z.x0], (size_t)(z.x1 - z.x0) * sizeof(uint32_t));
     return z;
@@ -83,8 +85,8 @@ uint32_t pixel_dessin(int x, int y) {
 }
 
 int init_graph() {
-    fenetre_ouverte = fenetre_ouvre(prise_image{prend_changements, prend_tout});
-    return fenetre_ouverte ? 1 : 0;
+    img.fenetre_ouverte = fenetre_ouvre(prise_image{prend_changements, prend_tout});
+    return img.fenetre_ouverte ? 1 : 0;
 }
 
 void plot(int x, int y) {
@@ -104,9 +106,9 @@ void draw_string(int x, int y, const char* texte) {
     bool reveil;
     {
         std::lock_guard<std::mutex> l(dessin_verrou);
-        if (!fenetre_ouverte) {
-            if (en_attente.size() == MAXATTENTE) dessine_en_attente();
-            en_attente.push_back(nom_en_attente{x, y, texte});
+        if (!img.fenetre_ouverte) {
+            if (img.en_attente.size() == MAXATTENTE) dessine_en_attente();
+            img.en_attente.push_back(nom_en_attente{x, y, texte});
             return;
         }
         zone z = rendu_texte(x, y, texte);
@@ -119,7 +121,7 @@ void fin_commande() {
     bool a_montrer;
     {
         std::lock_guard<std::mutex> l(dessin_verrou);
-        a_montrer = change.x0 < change.x1;
+        a_montrer = img.change.x0 < img.change.x1;
     }
     if (a_montrer) fenetre_signale(true);
 }
@@ -127,7 +129,7 @@ void fin_commande() {
 void reset_graph() {
     {
         std::lock_guard<std::mutex> l(dessin_verrou);
-        en_attente.clear();
+        img.en_attente.clear();
         rendu_efface();
         etend(0, 0, LARGEUR, HAUTEUR);
     }

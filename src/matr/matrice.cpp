@@ -84,29 +84,31 @@ double normecolonne(const matrice& a) {
 }
 
 // Work matrices of the inverse: 64 KB each, kept out of the stack.
-static matrice mi, mt, mp, mr, ms, mu, mv;
+static struct {
+    matrice mi, mt, mp, mr, ms, mu, mv;
+} inv;
 
 int invpr(const matrice& a, matrice& x) {
     int n = a.nlig;
-    id(n, mi);
+    id(n, inv.mi);
     double alpha = 1 / (normeligne(a) * normecolonne(a));
-    transpose(a, mt);
-    psm(alpha, mt, x);
-    prodmatr(x, a, mp);
-    psm(-1.0, mp, mr);
-    addmatr(mi, mr, ms);  // S = I - X A
+    transpose(a, inv.mt);
+    psm(alpha, inv.mt, x);
+    prodmatr(x, a, inv.mp);
+    psm(-1.0, inv.mp, inv.mr);
+    addmatr(inv.mi, inv.mr, inv.ms);  // S = I - X A
     int pass = 0;
-    double courant = norme(ms);
+    double courant = norme(inv.ms);
     for (;;) {
-        if (!(norme(ms) > 1e-7)) break;
-        addmatr(mi, ms, mu);
-        prodmatr(mu, x, mv);
-        psm(1.0, mv, x);  // X = (2I - X A) X, through a copy
-        prodmatr(x, a, mp);
-        psm(-1.0, mp, mr);
-        addmatr(mi, mr, ms);
+        if (!(norme(inv.ms) > 1e-7)) break;
+        addmatr(inv.mi, inv.ms, inv.mu);
+        prodmatr(inv.mu, x, inv.mv);
+        psm(1.0, inv.mv, x);  // X = (2I - X A) X, through a copy
+        prodmatr(x, a, inv.mp);
+        psm(-1.0, inv.mp, inv.mr);
+        addmatr(inv.mi, inv.mr, inv.ms);
         double precedent = courant;
-        courant = norme(ms);
+        courant = norme(inv.ms);
         pass++;
         // Seven passes at least, then only while the residual strictly shrinks.
         if (pass > 6 && !(precedent > courant)) break;

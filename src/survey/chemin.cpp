@@ -16,11 +16,14 @@
 #include "survey/trigo.h"
 
 // Station i is argument i, 1 (A) to nargs - 2 (B).
-static int pst[CAPARGS];     // point index of each argument, -1 when not in the table
-static double ang[CAPARGS];  // angle at station i, grads
-static double dst[CAPARGS];  // length of the leg from station i to i + 1, metres
-static double G[CAPARGS];    // bearing leaving station i; G[0] arrives at A
-static coord P[CAPARGS];     // carried position of station i
+// The traverse under way, station by station.
+static struct {
+    int pst[CAPARGS];     // point index of each argument, -1 when not in the table
+    double ang[CAPARGS];  // angle at station i, grads
+    double dst[CAPARGS];  // length of the leg from station i to i + 1, metres
+    double G[CAPARGS];    // bearing leaving station i; G[0] arrives at A
+    coord P[CAPARGS];     // carried position of station i
+} ch;
 
 // The first stored distance joining p and q, in either order.
 static bool distance_jambe(int p, int q, double* d) {
@@ -52,7 +55,7 @@ static bool verifie(const commande& c) {
     int N = c.nargs;
     const int bouts[4] = {0, 1, N - 2, N - 1};
     for (int b : bouts) {
-        if (pst[b] < 0 || !connu(coordpoint(pst[b]))) {
+        if (ch.pst[b] < 0 || !connu(coordpoint(ch.pst[b]))) {
             printf("# Point %s inconnu: CHEMIN refuse\n", c.args[b]);
             return false;
         }
@@ -62,14 +65,14 @@ static bool verifie(const commande& c) {
         return false;
     double sig;  // the angle's sigma plays no part in the traverse
     for (int i = 1; i <= N - 2; i++) {
-        if (pst[i] < 0 || !angle_donne(pst[i], pst[i - 1], pst[i + 1], &ang[i], &sig)) {
+        if (ch.pst[i] < 0 || !angle_donne(ch.pst[i], ch.pst[i - 1], ch.pst[i + 1], &ch.ang[i], &sig)) {
             printf("# Angle ANGLE(%s,%s,%s) manquant: CHEMIN refuse\n", c.args[i - 1], c.args[i],
                    c.args[i + 1]);
             return false;
         }
     }
     for (int i = 1; i <= N - 3; i++) {
-        if (!distance_jambe(pst[i], pst[i + 1], &dst[i])) {
+        if (!distance_jambe(ch.pst[i], ch.pst[i + 1], &ch.dst[i])) {
             printf("# Distance D(%s,%s) manquante: CHEMIN refuse\n", c.args[i], c.args[i + 1]);
             return false;
         }
@@ -79,35 +82,35 @@ static bool verifie(const commande& c) {
 
 void cmd_chemin(const commande& c) {
     int N = c.nargs;
-    for (int i = 0; i < N; i++) pst[i] = cherchepoint(c.args[i]);
+    for (int i = 0; i < N; i++) ch.pst[i] = cherchepoint(c.args[i]);
     if (!verifie(c)) return;
 
     double va = v0(c.args[1], c.args[0]);
     double vb = v0(c.args[N - 2], c.args[N - 1]);
     if (va == INCONNU || vb == INCONNU) return;  // refused above already; kept as a guard
 
-    G[0] = va + 200;
-    for (int i = 1; i <= N - 2; i++) G[i] = angle0_400(ang[i] + G[i - 1] + 200);
-    double fe = pm200(vb - G[N - 2]);
+    ch.G[0] = va + 200;
+    for (int i = 1; i <= N - 2; i++) ch.G[i] = angle0_400(ch.ang[i] + ch.G[i - 1] + 200);
+    double fe = pm200(vb - ch.G[N - 2]);
     affiche("# ecart angle fermeture = %lf\n", fe);
-    for (int i = 1; i <= N - 2; i++) G[i] = G[i] + i * fe / (N - 2);
+    for (int i = 1; i <= N - 2; i++) ch.G[i] = ch.G[i] + i * fe / (N - 2);
 
-    P[1] = coordpoint(pst[1]);
+    ch.P[1] = coordpoint(ch.pst[1]);
     for (int i = 1; i <= N - 3; i++) {
-        P[i + 1] = P[i];
-        P[i + 1].x = P[i].x + sinus(PI * (G[i] / 200)) * dst[i];
-        P[i + 1].y = P[i].y + cosinus(PI * (G[i] / 200)) * dst[i];
+        ch.P[i + 1] = ch.P[i];
+        ch.P[i + 1].x = ch.P[i].x + sinus(PI * (ch.G[i] / 200)) * ch.dst[i];
+        ch.P[i + 1].y = ch.P[i].y + cosinus(PI * (ch.G[i] / 200)) * ch.dst[i];
     }
-    coord b = coordpoint(pst[N - 2]);
-    double ex = b.x - P[N - 2].x;
-    double ey = b.y - P[N - 2].y;
+    coord b = coordpoint(ch.pst[N - 2]);
+    double ex = b.x - ch.P[N - 2].x;
+    double ey = b.y - ch.P[N - 2].y;
     affiche("# ecart X = %lf\n# ecart Y = %lf\n", ex, ey);
 
     for (int i = 2; i <= N - 3; i++) {
         double s = (double)(i - 1) / (N - 3);
-        point& p = tab.tp[pst[i]];
-        p.x = P[i].x + s * ex;
-        p.y = P[i].y + s * ey;
+        point& p = tab.tp[ch.pst[i]];
+        p.x = ch.P[i].x + s * ex;
+        p.y = ch.P[i].y + s * ey;
         affiche("X(%s)=%lf\nY(%s)=%lf\n", c.args[i], p.x, c.args[i], p.y);
     }
 }

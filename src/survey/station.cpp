@@ -18,10 +18,13 @@
 // most MAXDONNEES), and the reference's.
 constexpr int MAXEST = (MAXDONNEES > CAPARGS ? MAXDONNEES : CAPARGS) + 1;
 
-static double est[MAXEST];  // grads
-static int pt[MAXEST];      // the point sighted
-static double te[MAXEST];   // tolerance of the sight, grads
-static double w[MAXEST];    // weight 1 / te^2
+// The estimates of the orientation under way.
+static struct {
+    double est[MAXEST];  // grads
+    int pt[MAXEST];      // the point sighted
+    double te[MAXEST];   // tolerance of the sight, grads
+    double w[MAXEST];    // weight 1 / te^2
+} ori;
 
 // The estimate that a stored angle gives to V0(s,r): an angle at s from r to
 // a known point x, or from x to r counted negated.
@@ -104,15 +107,15 @@ double orientation(const commande& c, sorte_v0 sorte) {
     coord cs = coordpoint(s);
 
     int ne = 0;
-    est[ne] = angleg(cs, coordpoint(r));
-    pt[ne++] = r;
+    ori.est[ne] = angleg(cs, coordpoint(r));
+    ori.pt[ne++] = r;
     if (c.nargs == 2) {
         for (int k = 0; k < tab.nd; k++) {
             int x;
             double l;
             if (!lecture_table(tab.td[k], s, r, &x, &l)) continue;
-            est[ne] = pm200(angleg(cs, coordpoint(x)) - l);
-            pt[ne++] = x;
+            ori.est[ne] = pm200(angleg(cs, coordpoint(x)) - l);
+            ori.pt[ne++] = x;
         }
     } else {
         for (int j = 2; j < c.nargs; j++) {
@@ -122,31 +125,31 @@ double orientation(const commande& c, sorte_v0 sorte) {
                 printf("# Lecture manquante pour le point %s\n", c.args[j]);
                 journal("# Lectures manquantes pour ce V0\n");
             }
-            est[ne] = pm200(angleg(cs, coordpoint(idx[j])) - l);
-            pt[ne++] = idx[j];
+            ori.est[ne] = pm200(angleg(cs, coordpoint(idx[j])) - l);
+            ori.pt[ne++] = idx[j];
         }
     }
     // All estimates into the branch of the reference's, so that the mean is
     // that of directions; estimates already there are left as computed.
     for (int i = 1; i < ne; i++) {
-        if (est[i] - est[0] > 200)
-            est[i] -= 400;
-        else if (est[i] - est[0] < -200)
-            est[i] += 400;
+        if (ori.est[i] - ori.est[0] > 200)
+            ori.est[i] -= 400;
+        else if (ori.est[i] - ori.est[0] < -200)
+            ori.est[i] += 400;
     }
 
     double v0, sw = 0;
     if (sorte == SIMPLE) {
         double se = 0;
-        for (int i = 0; i < ne; i++) se += est[i];
+        for (int i = 0; i < ne; i++) se += ori.est[i];
         v0 = se / ne;
     } else {
         double swe = 0;
         for (int i = 0; i < ne; i++) {
-            te[i] = tolerance(dist(cs, coordpoint(pt[i])));
-            w[i] = 1 / (te[i] * te[i]);
-            swe += w[i] * est[i];
-            sw += w[i];
+            ori.te[i] = tolerance(dist(cs, coordpoint(ori.pt[i])));
+            ori.w[i] = 1 / (ori.te[i] * ori.te[i]);
+            swe += ori.w[i] * ori.est[i];
+            sw += ori.w[i];
         }
         v0 = swe / sw;
         // EPS, TX and PAIRES such that a tolerance is 0 or infinite weigh
@@ -157,14 +160,14 @@ double orientation(const commande& c, sorte_v0 sorte) {
         }
     }
     double e = 0;
-    for (int i = 0; i < ne; i++) e = fmax(e, fabs(pm200(est[i] - v0)));
+    for (int i = 0; i < ne; i++) e = fmax(e, fabs(pm200(ori.est[i] - v0)));
 
     entete(c, v0, e, true);
     if (sorte == SIMPLE) {
-        for (int i = 0; i < ne; i++) printf("# V0i(%s)=%lf\n", tab.tp[pt[i]].nom, est[i]);
+        for (int i = 0; i < ne; i++) printf("# V0i(%s)=%lf\n", tab.tp[ori.pt[i]].nom, ori.est[i]);
         if (sortie.out) {
             entete(c, v0, e, false);
-            for (int i = 0; i < ne; i++) journal("# V0i(%s)=%lf\n", tab.tp[pt[i]].nom, est[i]);
+            for (int i = 0; i < ne; i++) journal("# V0i(%s)=%lf\n", tab.tp[ori.pt[i]].nom, ori.est[i]);
         }
         return v0;
     }
@@ -174,7 +177,7 @@ double orientation(const commande& c, sorte_v0 sorte) {
             entete(c, v0, e, false);
         }
         for (int i = 0; i < ne; i++) {
-            double ecart = est[i] - v0;
+            double ecart = ori.est[i] - v0;
             if (ecart > 200)
                 ecart -= 400;
             else if (ecart < -200)
@@ -182,19 +185,19 @@ double orientation(const commande& c, sorte_v0 sorte) {
             ecart = fabs(ecart);
             // Tolerance of a deviation from a mean the estimate takes part in;
             // with one estimate alone it is 0 (kept from rounding below it).
-            double t2 = te[i] * te[i] - 1 / sw;
+            double t2 = ori.te[i] * ori.te[i] - 1 / sw;
             double t = sqrt(t2 > 0 ? t2 : 0);
             const char* drapeau = ecart > t ? "TOLERANCE DEPASSEE" : " ";
             if (console)
-                printf("# V0i(%6s)=%lf e=%lf Te=%lf %s\n", tab.tp[pt[i]].nom, est[i], ecart, t,
+                printf("# V0i(%6s)=%lf e=%lf Te=%lf %s\n", tab.tp[ori.pt[i]].nom, ori.est[i], ecart, t,
                        drapeau);
             else
-                journal("# V0i(%s)=%lf e=%lf Te=%lf %s\n", tab.tp[pt[i]].nom, est[i], ecart, t,
+                journal("# V0i(%s)=%lf e=%lf Te=%lf %s\n", tab.tp[ori.pt[i]].nom, ori.est[i], ecart, t,
                         drapeau);
         }
     }
     if (sorte == CORRIGE) {
-        double delta = v0 - est[0];
+        double delta = v0 - ori.est[0];
         for (int k = 0; k < tab.nd; k++) {
             donnee& o = tab.td[k];
             if (o.type != 'A' || o.p1 != s) continue;
