@@ -29,6 +29,7 @@ static struct {
     zone change;  // changed since the window last took it
     bool fenetre_ouverte;
     std::vector<nom_en_attente> en_attente;
+    bool blanc;  // nothing drawn since the picture was last made white
 } img;
 constexpr size_t MAXATTENTE = 100000;  // names kept waiting at most
 
@@ -56,6 +57,7 @@ static bool etend(int x0, int y0, int x1, int y1) {
 static void dessine_en_attente() {
     for (const nom_en_attente& n : img.en_attente) {
         zone z = rendu_texte(n.x, n.y, n.texte.c_str());
+        img.blanc = false;
         etend(z.x0, z.y0, z.x1, z.y1);
     }
     img.en_attente.clear();
@@ -95,6 +97,7 @@ void plot(int x, int y) {
     {
         std::lock_guard<std::mutex> l(dessin_verrou);
         rendu_point(x, y);
+        img.blanc = false;
         reveil = etend(x, y, x + 1, y + 1);
     }
     if (reveil) fenetre_signale(false);
@@ -112,6 +115,7 @@ void draw_string(int x, int y, const char* texte) {
             return;
         }
         zone z = rendu_texte(x, y, texte);
+        img.blanc = false;
         reveil = etend(z.x0, z.y0, z.x1, z.y1);
     }
     if (reveil) fenetre_signale(false);
@@ -130,7 +134,8 @@ void reset_graph() {
     {
         std::lock_guard<std::mutex> l(dessin_verrou);
         img.en_attente.clear();
-        rendu_efface();
+        if (!img.blanc) rendu_efface();  // a white picture stays as it is
+        img.blanc = true;
         etend(0, 0, LARGEUR, HAUTEUR);
     }
     fenetre_signale(true);
