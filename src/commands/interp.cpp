@@ -3,9 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "adjust/ajuster.h"
 #include "adjust/interruption.h"
-#include "adjust/precision.h"
 #include "adjust/resoudre.h"
 #include "commands/aide.h"
 #include "commands/dispatch.h"
@@ -14,6 +12,8 @@
 #include "commands/settings.h"
 #include "edition.h"
 #include "graphw/graphw.h"
+#include "moindres/ajuster.h"
+#include "moindres/precision.h"
 #include "plateforme/console.h"
 #include "plateforme/fichier.h"
 #include "survey/tables.h"
