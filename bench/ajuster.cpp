@@ -1,7 +1,7 @@
 // Benchmarks of AJUSTER on the generated networks: the whole command from its
 // own starting positions, and the iteration alone, started from the true
 // positions, with dense and with sparse normal equations.
-#include "adjust/ajuster.h"
+#include "moindres/ajuster.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "adjust/lineaire.h"
-#include "adjust/normales.h"
 #include "adjust/resoudre.h"
 #include "commands/rapports.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
+#include "moindres/lineaire.h"
+#include "moindres/normales.h"
 #include "reseau.h"
 #include "survey/tables.h"
 #include "commands/remise.h"

@@ -2,7 +2,7 @@
 // 300 observations, linearised at the true positions. Beside it, the normal
 // equations' factorisation and inverse, dense and sparse, which chose the
 // dense one.
-#include "adjust/precision.h"
+#include "moindres/precision.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,12 +12,12 @@
 #include <sstream>
 #include <vector>
 
-#include "adjust/lineaire.h"
-#include "adjust/normales.h"
 #include "adjust/resoudre.h"
 #include "commands/rapports.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
+#include "moindres/lineaire.h"
+#include "moindres/normales.h"
 #include "reseau.h"
 #include "commands/remise.h"
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "adjust/ajuster.h"
+#include "moindres/ajuster.h"
 #include "adjust/calculer.h"
-#include "adjust/precision.h"
+#include "moindres/precision.h"
 #include "adjust/resoudre.h"
 #include "commands/aide.h"
 #include "commands/rapports.h"

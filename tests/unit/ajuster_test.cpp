@@ -1,6 +1,6 @@
 // AJUSTER's iteration and its command frame: the dense and the sparse normal
 // equations reach the same optimum; Ctrl-C leaves the table as it was.
-#include "adjust/ajuster.h"
+#include "moindres/ajuster.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <cstring>
 
 #include "adjust/interruption.h"
-#include "adjust/lineaire.h"
-#include "adjust/normales.h"
-#include "adjust/placement.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
+#include "moindres/lineaire.h"
+#include "moindres/normales.h"
+#include "moindres/placement.h"
 #include "survey/geometrie.h"
 #include "commands/remise.h"
 
@@ -42,7 +42,8 @@ void reseau(int m) {
         double bruit = 0.5 * ((i * 7) % 5 - 2);
         tab.td[tab.nd++] = donnee{'D', a, p, 0, dist(ou(a), ou(p)) + 0.003 * bruit, 1, 0.003};
         tab.td[tab.nd++] = donnee{'G', p, b, 0, angleg(ou(p), ou(b)) - 0.002 * bruit, 1, 0.002};
-        tab.td[tab.nd++] = donnee{'A', p, a, q, angle3g(ou(p), ou(a), ou(q)) + 0.0015 * bruit, 1, 0.0015};
+        tab.td[tab.nd++] =
+            donnee{'A', p, a, q, angle3g(ou(p), ou(a), ou(q)) + 0.0015 * bruit, 1, 0.0015};
         tab.td[tab.nd++] = donnee{'D', p, q, 0, dist(ou(p), ou(q)) - 0.003 * bruit, 1, 0.003};
     }
 }

@@ -1,7 +1,7 @@
 // The linearised model: analytic derivatives against central differences of
 // the computed values, misclosures and weights as the misfit has them, and
 // the observations that stay out.
-#include "adjust/lineaire.h"
+#include "moindres/lineaire.h"
 
 #include <gtest/gtest.h>
 

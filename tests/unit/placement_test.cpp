@@ -1,7 +1,7 @@
 // Starting positions from the observations: on exact observations each way of
 // placing a point gives its true position; the points that cannot be placed
 // are spread, never two at one place.
-#include "adjust/placement.h"
+#include "moindres/placement.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // (a bearing, or an angle at a placed vertex towards a placed target). Two
 // loci meet in at most two points; the candidate that the point's other
 // observations fit best is taken.
-#include "adjust/placement.h"
+#include "moindres/placement.h"
 
 #include <Eigen/Sparse>
 #include <algorithm>
@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "adjust/ecart.h"
-#include "adjust/lieux.h"
-#include "adjust/normales.h"
+#include "moindres/lieux.h"
+#include "moindres/normales.h"
 #include "survey/geometrie.h"
 #include "survey/trigo.h"
 

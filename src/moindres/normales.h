@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "adjust/lineaire.h"
+#include "moindres/lineaire.h"
 #include "survey/tables.h"
 
 constexpr int MAXITERATIONS = 100;

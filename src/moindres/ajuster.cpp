@@ -1,7 +1,7 @@
 // AJUSTER: the rigorous least-squares solution of every unknown point at once,
 // from positions found from the observations and, for points that have one,
 // from where they are: the lower objective is kept.
-#include "adjust/ajuster.h"
+#include "moindres/ajuster.h"
 
 #include <algorithm>
 #include <boost/math/distributions/chi_squared.hpp>
@@ -9,11 +9,11 @@
 #include <cstdio>
 
 #include "adjust/interruption.h"
-#include "adjust/lineaire.h"
-#include "adjust/normales.h"
-#include "adjust/placement.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
+#include "moindres/lineaire.h"
+#include "moindres/normales.h"
+#include "moindres/placement.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ normales ne;
 void noms_non_determines(const bool* faible, int count, const char* pourquoi) {
     printf("# Ajustement impossible, %s:", pourquoi);
     for (int i = 0; i < tab.np; i++)
-        if (tab.tp[i].ninc >= 0 && tab.tp[i].ninc < count && faible[tab.tp[i].ninc]) printf(" %s", tab.tp[i].nom);
+        if (tab.tp[i].ninc >= 0 && tab.tp[i].ninc < count && faible[tab.tp[i].ninc])
+            printf(" %s", tab.tp[i].nom);
     printf("\n");
 }
 

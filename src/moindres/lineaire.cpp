@@ -1,7 +1,7 @@
 // Observations linearised at trial coordinates. Computed values, misclosures
 // and weights are those of the misfit (same geometry, same circle constant,
 // same effective sigma); derivatives are analytic.
-#include "adjust/lineaire.h"
+#include "moindres/lineaire.h"
 
 #include <cmath>
 #include <cstdio>
@@ -135,9 +135,11 @@ double objectif_du_modele(const modele_lin& m) {
 const char* nom_obs(int i, char* texte, size_t taille) {
     const donnee& o = tab.td[i];
     if (o.type == 'A')
-        snprintf(texte, taille, "ANGLE(%s,%s,%s)", tab.tp[o.p2].nom, tab.tp[o.p1].nom, tab.tp[o.p3].nom);
+        snprintf(texte, taille, "ANGLE(%s,%s,%s)", tab.tp[o.p2].nom, tab.tp[o.p1].nom,
+                 tab.tp[o.p3].nom);
     else if (o.type == 'D' || o.type == 'G')
-        snprintf(texte, taille, "%s(%s,%s)", o.type == 'D' ? "D" : "G", tab.tp[o.p1].nom, tab.tp[o.p2].nom);
+        snprintf(texte, taille, "%s(%s,%s)", o.type == 'D' ? "D" : "G", tab.tp[o.p1].nom,
+                 tab.tp[o.p2].nom);
     else
         snprintf(texte, taille, "OBSERVATION(%d)", i);
     return texte;

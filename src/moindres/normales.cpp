@@ -1,7 +1,7 @@
 // Damped Gauss-Newton: each step solves the normal equations, damped by
 // Levenberg-Marquardt until a step lowers the objective; the iteration ends
 // when the undamped correction no longer moves a coordinate by 1e-7 m.
-#include "adjust/normales.h"
+#include "moindres/normales.h"
 
 #include <algorithm>
 #include <cmath>

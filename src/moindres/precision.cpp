@@ -3,16 +3,16 @@
 // largest network (200 unknowns in one block) a sparse LDLT and its inverse
 // take 0.8 ms against 2.1 ms dense (bench/precision.cpp), a millisecond on a
 // command of a few; the dense LDLT pivots, which the rank check rests on.
-#include "adjust/precision.h"
+#include "moindres/precision.h"
 
 #include <Eigen/Dense>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
 #include <cstdio>
 
-#include "adjust/lineaire.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
+#include "moindres/lineaire.h"
 #include "survey/geometrie.h"
 #include "survey/trigo.h"
 
@@ -290,8 +290,8 @@ void cmd_precision(const commande&) {
     double amax = 0;
     for (int k = 0; k < rp.npc; k++) {
         const point_precision& e = rp.pt[k];
-        affiche("# %s: sx=%lf sy=%lf a=%lf b=%lf g=%lf dx=%lf dy=%lf\n", tab.tp[e.ip].nom, e.sx, e.sy,
-                e.a, e.b, e.g, e.dx, e.dy);
+        affiche("# %s: sx=%lf sy=%lf a=%lf b=%lf g=%lf dx=%lf dy=%lf\n", tab.tp[e.ip].nom, e.sx,
+                e.sy, e.a, e.b, e.g, e.dx, e.dy);
         if (e.a > amax) amax = e.a;
     }
     for (int i = 0; i < tab.nd; i++) {

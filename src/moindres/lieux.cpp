@@ -2,7 +2,7 @@
 // own atan, sin and cos (survey/trigo.h) and exact square roots, never the
 // platform's libm: the starting positions, and so the minimum reached, are
 // the same on every build.
-#include "adjust/lieux.h"
+#include "moindres/lieux.h"
 
 #include <cmath>
 #include <numbers>
