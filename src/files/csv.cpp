@@ -94,8 +94,7 @@ static bool entete(const champs& c, char sep) {
 
 // Upper-cases nom; 1 when it is a name that can be typed as an argument.
 static int nom_valide(char* nom) {
-    for (char* q = nom; *q; q++)
-        if (*q >= 'a' && *q <= 'z') *q = (char)(*q - 'a' + 'A');
+    majuscules(nom);
     return texte_argument(nom);
 }
 
