@@ -3,8 +3,8 @@
 // the visited point finds nothing better.
 #include "adjust/algo2.h"
 
+#include "adjust/etat.h"
 #include "adjust/interruption.h"
-#include "adjust/resoudre.h"
 #include "adjust/simult.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "adjust/etat.h"
 #include "adjust/interruption.h"
-#include "adjust/resoudre.h"
 #include "adjust/simult.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"

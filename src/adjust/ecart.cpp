@@ -3,7 +3,7 @@
 // allocates nothing and reads each position in place.
 #include "adjust/ecart.h"
 
-#include "adjust/resoudre.h"
+#include "adjust/etat.h"
 #include "commands/settings.h"
 #include "edition.h"
 #include "survey/geometrie.h"

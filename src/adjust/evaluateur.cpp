@@ -4,9 +4,9 @@
 // what a trial moves, and shares SIMULT's trials out among the threads.
 #include "adjust/evaluateur.h"
 
+#include "adjust/etat.h"
 #include "adjust/fils.h"
 #include "adjust/interruption.h"
-#include "adjust/resoudre.h"
 #include "commands/settings.h"
 
 recherche rech;

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
+#include "adjust/etat.h"
 #include "adjust/interruption.h"
-#include "adjust/resoudre.h"
 #include "adjust/simult.h"
 #include "commands/settings.h"
 #include "edition.h"

@@ -3,8 +3,8 @@
 // step), takes the single best trial, and halves the step when none improves.
 #include "adjust/simult.h"
 
+#include "adjust/etat.h"
 #include "adjust/interruption.h"
-#include "adjust/resoudre.h"
 #include "commands/settings.h"
 #include "graphw/graphw.h"
 
