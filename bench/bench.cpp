@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "adjust/ecart.h"
+#include "adjust/evaluateur.h"
 #include "adjust/fils.h"
 #include "adjust/resoudre.h"
 #include "commands/rapports.h"
@@ -104,7 +105,7 @@ const char* const suffixes[] = {"/plein", "/1fil", "/tous"};
 int fils_tous = 0;  // --fils=N: N threads for "every core" instead of the machine's count
 
 void regle_facon(facon f) {
-    essai_plein = f == PLEIN;
+    rech.ev = f == PLEIN ? &evaluateur_plein : &evaluateur_incr;
     fils_limite(f == UN_FIL ? 1 : fils_tous);
 }
 
@@ -112,7 +113,7 @@ void regle_facon(facon f) {
 void bm_resoudre(benchmark::State& st, const algorithme* a, int inconnus, int observations,
                  facon f) {
     const cliche& c = charge(inconnus, observations, strcmp(a->algo, "PA") == 0);
-    long e0 = nb_essais, t0 = nb_termes;
+    long e0 = evs.essais, t0 = evs.termes;
     double fin = 0;
     {
         muet m;
@@ -127,15 +128,15 @@ void bm_resoudre(benchmark::State& st, const algorithme* a, int inconnus, int ob
             fin = ecart(res.estim);
             st.ResumeTiming();
         }
-        essai_plein = false;
+        rech.ev = &evaluateur_incr;
         fils_limite(fils_tous);
     }
-    long essais = nb_essais - e0;
+    long essais = evs.essais - e0;
     st.counters["ecart"] = fin;
     if (essais > 0) {
         st.counters["essais"] =
             benchmark::Counter((double)essais, benchmark::Counter::kAvgIterations);
-        st.counters["termes/essai"] = (double)(nb_termes - t0) / (double)essais;
+        st.counters["termes/essai"] = (double)(evs.termes - t0) / (double)essais;
     }
 }
 
@@ -159,7 +160,7 @@ void bm_base_essais(benchmark::State& st) {
         snprintf(reg.algo, MAXALGO, "%s", "29");
         resoudre(0);
     }
-    base_depart(travaux[0]);
+    base_depart(ouv.travaux[0]);
     int k = 0;
     for (auto _ : st) {
         int p = k++ % res.npt;
@@ -168,12 +169,12 @@ void bm_base_essais(benchmark::State& st) {
         for (int j = 0; j < 4; j++)
             pos[j] =
                 coord{res.estim[p].x + (j & 1 ? 0.01 : -0.01), res.estim[p].y + (j & 2 ? 0.01 : -0.01), 0};
-        base_essais(base_estim, p, pos, 4, e, travaux[0]);
+        base_essais(evs.base, p, pos, 4, e, ouv.travaux[0]);
         benchmark::DoNotOptimize(e[3]);
     }
     st.counters["termes/essai"] =
-        benchmark::Counter((double)travaux[0].termes / (4.0 * (double)st.iterations()));
-    compte_travail(travaux[0]);
+        benchmark::Counter((double)ouv.travaux[0].termes / (4.0 * (double)st.iterations()));
+    compte_travail(ouv.travaux[0]);
 }
 
 // A survey from its journal to its files, as a surveyor would run it.
@@ -203,7 +204,7 @@ void bm_session(benchmark::State& st, facon f) {
         st.SkipWithError("chdir");
         return;
     }
-    long e0 = nb_essais, t0 = nb_termes;
+    long e0 = evs.essais, t0 = evs.termes;
     {
         muet m;
         for (auto _ : st) {
@@ -214,13 +215,13 @@ void bm_session(benchmark::State& st, facon f) {
             st.ResumeTiming();
             execute(texte);
         }
-        essai_plein = false;
+        rech.ev = &evaluateur_incr;
         fils_limite(fils_tous);
     }
     for (const char* nom : {"JOURNAL.TXT", "RESEAU.CAN", "RESEAU.OBS"}) unlink(nom);
     if (chdir(ici) != 0) st.SkipWithError("chdir");
     rmdir(dir);
-    if (nb_essais > e0) st.counters["termes/essai"] = (double)(nb_termes - t0) / (nb_essais - e0);
+    if (evs.essais > e0) st.counters["termes/essai"] = (double)(evs.termes - t0) / (evs.essais - e0);
 }
 
 // The console report, and the plain and incremental times kept by name for

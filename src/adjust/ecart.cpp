@@ -3,7 +3,7 @@
 // allocates nothing and reads each position in place.
 #include "adjust/ecart.h"
 
-#include "adjust/resoudre.h"
+#include "adjust/etat.h"
 #include "commands/settings.h"
 #include "edition.h"
 #include "survey/geometrie.h"
@@ -41,12 +41,12 @@ double egisement(coord p, coord q, double valeur, double sigma) {
 // makes the coincident-target term 10000 / 100^2 = 1.0).
 static double sigma_distance(const donnee& o) {
     if constexpr (ancienne) return res.dmoy != 0 ? res.dmoy : 1.0;  // 0 before any mapping
-    return o.sigma != 0 ? o.sigma : o.valeur * reg.sigmad1 + reg.sigmad;
+    return sigma_effectif(o);
 }
 
 static double sigma_angle(const donnee& o) {
     if constexpr (ancienne) return 100;
-    return o.sigma != 0 ? o.sigma : reg.sigmaangle;
+    return sigma_effectif(o);
 }
 
 double sigma_ecart(const donnee& o) { return o.type == 'D' ? sigma_distance(o) : sigma_angle(o); }
@@ -92,38 +92,25 @@ double ecart(const coord* t) {
     return somme;
 }
 
-bool essai_plein = false;
-long nb_essais = 0;
-long nb_termes = 0;
+evaluations evs;
 
 void compte_travail(travail& w) {
-    nb_essais += w.essais;
-    nb_termes += w.termes;
+    evs.essais += w.essais;
+    evs.termes += w.termes;
     w.essais = w.termes = 0;
 }
 
 double ecart_plein(const coord* t) {
-    nb_essais++;
-    nb_termes += tab.nd;
+    evs.essais++;
+    evs.termes += tab.nd;
     return ecart(t);
 }
-
-base_ecart base_estim;
-
-// The observations that read unknown index k are liste[debut[k]] ..
-// liste[debut[k + 1] - 1], in table order, each once.
-static int debut[MAXPOINTS + 1];
-static int liste[3 * MAXDONNEES];
 
 // Unknown indices of the points that observation o reads, as contribution
 // reads them; returns how many (a point held fixed reads the table instead).
 static int lus(const donnee& o, int* k) {
-    int ref[3], nr = 0, m = 0;
-    if (o.type == 'D' || o.type == 'G' || o.type == 'A') {
-        ref[nr++] = o.p1;
-        ref[nr++] = o.p2;
-        if (o.type == 'A') ref[nr++] = o.p3;
-    }
+    int ref[3], m = 0;
+    int nr = points_de(o, ref);
     for (int j = 0; j < nr; j++) {
         int q = tab.tp[ref[j]].ninc;
         if (q < 0) continue;
@@ -136,7 +123,8 @@ static int lus(const donnee& o, int* k) {
 
 // Lists, for each unknown index, the observations that read it.
 static void ecart_prepare() {
-    static int place[MAXPOINTS];
+    int* debut = evs.debut;
+    int* place = evs.place;
     for (int k = 0; k <= MAXPOINTS; k++) debut[k] = 0;
     int k[3];
     for (int i = 0; i < tab.nd; i++) {
@@ -147,16 +135,16 @@ static void ecart_prepare() {
     for (int q = 0; q < MAXPOINTS; q++) place[q] = debut[q];
     for (int i = 0; i < tab.nd; i++) {
         int m = lus(tab.td[i], k);
-        for (int j = 0; j < m; j++) liste[place[k[j]]++] = i;
+        for (int j = 0; j < m; j++) evs.liste[place[k[j]]++] = i;
     }
 }
 
 void base_depart(travail& w) {
     ecart_prepare();
-    base_charge(base_estim, res.estim, w);
+    base_charge(evs.base, res.estim, w);
 }
 
-int nb_lus(int k) { return debut[k + 1] - debut[k]; }
+int nb_lus(int k) { return evs.debut[k + 1] - evs.debut[k]; }
 
 // Positions read from the base's array, entry k (when k >= 0) replaced by c.
 struct lecture {
@@ -344,8 +332,8 @@ static void essais_de(const base_ecart& b, int k, const int* li, int nl, const c
 }
 
 void base_essais(base_ecart& b, int k, const coord* pos, int m, double* e, travail& w, int r0) {
-    const int* li = liste + debut[k];
-    int nl = debut[k + 1] - debut[k];
+    const int* li = evs.liste + evs.debut[k];
+    int nl = nb_lus(k);
     w.essais += m;
     w.termes += (long)m * nl;
     if (nl == 0) {
@@ -377,8 +365,8 @@ void base_prete(base_ecart& b) {
 }
 
 void base_adopte(base_ecart& b, int k, coord pos, int r, double e, travail& w) {
-    const int* li = liste + debut[k];
-    int nl = debut[k + 1] - debut[k];
+    const int* li = evs.liste + evs.debut[k];
+    int nl = nb_lus(k);
     b.vu[k] = pos;
     if (nl == 0) return;
     for (int c = 0; c < nl; c++) pose(b, li[c], w.neuf[r][c]);
@@ -392,8 +380,8 @@ void base_adopte(base_ecart& b, int k, coord pos, int r, double e, travail& w) {
 static void refait(base_ecart& b, int nk, const int* k, travail& w) {
     int ns = 0;
     for (int a = 0; a < nk; a++)
-        for (int j = debut[k[a]]; j < debut[k[a] + 1]; j++) {
-            int i = liste[j];
+        for (int j = evs.debut[k[a]]; j < evs.debut[k[a] + 1]; j++) {
+            int i = evs.liste[j];
             if (!b.sale[i]) {
                 b.sale[i] = true;
                 b.pile[ns++] = i;
@@ -419,7 +407,7 @@ void base_deplace(base_ecart& b, int nk, const int* k, const coord* pos, travail
 }
 
 void base_suit(base_ecart& b, const coord* t, travail& w) {
-    static int k[MAXPOINTS];  // the main thread's
+    int* k = evs.bouge;  // the main thread's
     int nk = 0;
     for (int q = 0; q < res.npt; q++) {
         if (!memes_bits(t[q], b.vu[q])) k[nk++] = q;

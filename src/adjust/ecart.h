@@ -60,8 +60,8 @@ struct part_obs {
     bool angles;
 };
 
-// One thread's scratch and the evaluations it made (folded into nb_essais and
-// nb_termes by compte_travail, in the thread that owns the counts).
+// One thread's scratch and the evaluations it made (folded into evs.essais and
+// evs.termes by compte_travail, in the thread that owns the counts).
 struct travail {
     part_obs neuf[MAXESSAIS][MAXDONNEES];  // the trials' parts, by place in the list
     double c[MAXESSAIS][MAXDONNEES];       // their contributions, side by side for the sums
@@ -69,12 +69,25 @@ struct travail {
     long essais, termes;
 };
 
-// The main thread's base: estim, while a search runs.
-extern base_ecart base_estim;
+// The incremental evaluation's state: the main thread's base, which observations
+// read each unknown index, and the evaluations made by the searches.
+struct evaluations {
+    base_ecart base;  // the main thread's: estim, while a search runs
+    // The observations that read unknown index k are liste[debut[k]] ..
+    // liste[debut[k + 1] - 1], in table order, each once.
+    int debut[MAXPOINTS + 1];
+    int liste[3 * MAXDONNEES];
+    int place[MAXPOINTS];  // scratch of the listing
+    int bouge[MAXPOINTS];  // scratch of base_suit: the entries that moved
+    // Evaluations made by the searches since start-up, and the observation
+    // terms they computed (a kept contribution is not counted again).
+    long essais, termes;
+};
+extern evaluations evs;
 
 // A search starts, after the numbering, the tables and the settings are in
 // place and before anything of those changes again: the observations that
-// read each unknown index are listed, then base_estim keeps estim.
+// read each unknown index are listed, then evs.base keeps estim.
 void base_depart(travail& w);
 
 // Observations that read unknown index k (each once, in table order).
@@ -105,15 +118,8 @@ void base_deplace(base_ecart& b, int nk, const int* k, const coord* pos, travail
 // what moved; the sums are added again when next needed.
 void base_suit(base_ecart& b, const coord* t, travail& w);
 
-// ecart(t) for the plain searches, counted as one evaluation of nd terms.
+// ecart(t) for the plain evaluation, counted as one evaluation of nd terms.
 double ecart_plein(const coord* t);
 
-// For tests and benchmarks only: the searches run plain, every trial array
-// built in full and every term evaluated by ecart.
-extern bool essai_plein;
-
-// Evaluations made by the searches since start-up, and the observation terms
-// they computed (a kept contribution is not counted again).
-extern long nb_essais;
-extern long nb_termes;
+// w's evaluations folded into evs.essais and evs.termes.
 void compte_travail(travail& w);

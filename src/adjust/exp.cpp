@@ -1,19 +1,16 @@
+// Algorithm EXP: the points visited in turn, each trying eight diagonal moves
+// at one and two times a step of its own, which shrinks or grows with the move
+// that won.
 #include "adjust/exp.h"
 
 #include <cstdio>
 
-#include "adjust/ecart.h"
-#include "adjust/fils.h"
+#include "adjust/etat.h"
 #include "adjust/interruption.h"
-#include "adjust/resoudre.h"
 #include "adjust/simult.h"
 #include "commands/settings.h"
 #include "edition.h"
 #include "graphw/graphw.h"
-
-static void copie(coord* dst, const coord* src) {
-    for (int p = 0; p < res.npt; p++) dst[p] = src[p];
-}
 
 // A fixed set of positions whose misfit is shown before the search starts.
 static const double essai[6][2] = {
@@ -21,7 +18,7 @@ static const double essai[6][2] = {
     {515033.54, 149230.72}, {514931.55, 148388.74}, {513526.03, 148412.73},
 };
 
-// Start of the search, both ways: the steps, the starting estimates and the
+// Start of the search: the steps, the starting estimates and the
 // line showing the misfit of the fixed positions.
 static void depart(double* pas) {
     double ex = 2.0 * res.dmoy;
@@ -58,48 +55,21 @@ static int fin_iteration(const double* pas, double eb) {
     return 0;
 }
 
-// The plain search: every trial array built in full, every term evaluated by ecart.
-static void resolexp_plein(double* pas) {
-    double eb = ecart_plein(res.estim);
-    for (int iter = 1; iter < 30000; iter++) {
-        for (int p = 0; p < res.npt; p++) {
-            if (interrompu()) return;
-            eb = ecart_plein(res.estim);
-            copie(rech.best, res.estim);
-            int bestk = 0;
-            for (int k = 1; k <= 2; k++)
-                for (int sx = -1; sx <= 1; sx += 2)
-                    for (int sy = -1; sy <= 1; sy += 2) {
-                        copie(rech.trial, res.estim);
-                        rech.trial[p].x += k * sx * pas[p];
-                        rech.trial[p].y += k * sy * pas[p];
-                        double e1 = ecart_plein(rech.trial);
-                        if (eb > e1) {
-                            eb = e1;
-                            bestk = k;
-                            copie(rech.best, rech.trial);
-                        }
-                    }
-            pas[p] = adapte(pas[p], bestk);
-            copie(res.estim, rech.best);
-            for (int q = 0; q < res.npt; q++) plotpoint(res.estim[q]);
-        }
-        if (fin_iteration(pas, eb)) return;
-    }
-}
-
-// The eight moves of a visit move the visited point only: each costs that
-// point's observations, evaluated together from the kept estimate.
-static void resolexp_incr(double* pas) {
-    travail& w = travaux[0];
-    base_depart(w);
-    double eb = base_ecart_de(base_estim, w);
+// The eight moves of a visit move the visited point only: they are evaluated
+// together, and the winner is adopted as it was evaluated.
+static void resolexp_avec(const evaluateur& ev, double* pas) {
+    ev.depart();
+    double eb = ev.estim();
     int pd = -1;      // the last point visited
     coord dernier{};  // its last trial
-    for (int iter = 1; iter < 30000; iter++) {
+    for (int iter = 1; iter < MAXITER_EXP; iter++) {
+        bool arret = false;
         for (int p = 0; p < res.npt; p++) {
-            if (interrompu()) return;
-            eb = base_ecart_de(base_estim, w);
+            if (interrompu()) {
+                arret = true;
+                break;
+            }
+            eb = ev.estim();
             coord pos[8];
             double e[8];
             int t = 0;
@@ -110,7 +80,7 @@ static void resolexp_incr(double* pas) {
                         pos[t].x += k * sx * pas[p];
                         pos[t].y += k * sy * pas[p];
                     }
-            base_essais(base_estim, p, pos, 8, e, w);
+            ev.essais(p, pos, 8, e, 0);
             int bestk = 0, gagne = -1;
             for (t = 0; t < 8; t++)
                 if (eb > e[t]) {
@@ -123,23 +93,20 @@ static void resolexp_incr(double* pas) {
             dernier = pos[7];
             if (gagne >= 0) {
                 res.estim[p] = pos[gagne];
-                base_adopte(base_estim, p, pos[gagne], gagne, e[gagne], w);
+                ev.adopte(p, gagne, e[gagne]);
             }
             for (int q = 0; q < res.npt; q++) plotpoint(res.estim[q]);
         }
-        if (fin_iteration(pas, eb)) break;
+        if (arret || fin_iteration(pas, eb)) break;
     }
-    for (int p = 0; p < res.npt; p++) rech.trial[p] = res.estim[p];
+    // What the trials leave in trial: estim, the last visited point at its last trial.
+    copie(rech.trial, res.estim);
     if (pd >= 0) rech.trial[pd] = dernier;
 }
 
 void resolexp() {
-    static double pas[MAXPOINTS];  // step of each point, metres
-    depart(pas);
-    if (essai_plein) {
-        resolexp_plein(pas);
-        return;
-    }
-    resolexp_incr(pas);
-    compte_travail(travaux[0]);
+    depart(rech.pas);
+    const evaluateur& ev = *rech.ev;
+    resolexp_avec(ev, rech.pas);
+    ev.fin();
 }

@@ -12,8 +12,7 @@
 #include <mutex>
 #include <thread>
 
-travail travaux[MAXFILS];
-long nb_partages = 0;
+ouvriers ouv;
 
 namespace {
 
@@ -47,8 +46,6 @@ struct pool {
         for (int i = 0; i < nfils; i++) fils[i].join();
     }
 };
-
-std::atomic<int> limite{0};
 
 inline void pause_cpu() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -121,16 +118,16 @@ static int machine() {
 }
 
 int fils_nombre() {
-    int l = limite;
+    int l = ouv.limite;
     return l > 0 ? l : machine();
 }
 
-void fils_limite(int n) { limite = n < 0 ? 0 : n > MAXFILS ? MAXFILS : n; }
+void fils_limite(int n) { ouv.limite = n < 0 ? 0 : n > MAXFILS ? MAXFILS : n; }
 
 void fils_execute(int nt, tache_t tache, void* ctx) {
     if (nt > 1 && fils_nombre() > 1) {
         pool& p = demarre();
-        nb_partages++;
+        ouv.partages++;
         uint64_t g = p.generation.load() + 1;
         p.prise.store((g & FERME) << 32 | FERME);  // late threads of the last list take nothing now
         p.tache.store(tache);
@@ -145,9 +142,9 @@ void fils_execute(int nt, tache_t tache, void* ctx) {
         }
         travaille(p, g, 0);
         for (int k = 0; p.faites.load() < nt; k++) attend(k);
-        for (int i = 0; i < p.nfils + 1; i++) compte_travail(travaux[i]);
+        for (int i = 0; i < p.nfils + 1; i++) compte_travail(ouv.travaux[i]);
         return;
     }
     for (int i = 0; i < nt; i++) tache(i, 0, ctx);
-    compte_travail(travaux[0]);
+    compte_travail(ouv.travaux[0]);
 }

@@ -1,9 +1,12 @@
-// How PA and DG end: PA's passes on an exact problem, DG's pass bound.
+// How PA, DG and EXP end: PA's passes on an exact problem, DG's pass bound, EXP's
+// iteration bound.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "adjust/dg.h"
+#include "adjust/ecart.h"
+#include "adjust/exp.h"
 #include "adjust/pa.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
@@ -91,4 +94,19 @@ TEST(AlgoDG, BoundedWhenNothingCanConverge) {
     EXPECT_NE(s.find(fin), std::string::npos) << s.substr(s.size() - 200);
     EXPECT_EQ(s.back(), '\n');
     EXPECT_NEAR(res.estim[0].x, 39.999213842011685, 1e-9);
+}
+
+// With ESTOP at 0 EXP's steps never all fall below it: it stops after 29999
+// iterations of 9 evaluations for its one point, after the diagnostic line's
+// evaluation and the first one.
+TEST(AlgoEXP, BoundedWhenTheStepsNeverFallBelowESTOP) {
+    trois_distances();
+    reg.eqstop = 0;
+    long avant = evs.essais;
+    testing::internal::CaptureStdout();
+    resolexp();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(evs.essais - avant, 2 + 9L * 29999);
+    EXPECT_NEAR(res.estim[0].x, 40, 1e-6);
+    EXPECT_NEAR(res.estim[0].y, 30, 1e-6);
 }

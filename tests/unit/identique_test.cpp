@@ -58,23 +58,24 @@ enum facon { PLEIN, UN_FIL, TOUS_FILS };
 
 passage lance(const std::string& texte, facon f) {
     remise_a_zero();
-    essai_plein = f == PLEIN;
+    rech.ev = f == PLEIN ? &evaluateur_plein : &evaluateur_incr;
     fils_limite(f == UN_FIL ? 1 : 0);
     trace_efface();
     tra.active = true;
-    long e0 = nb_essais, t0 = nb_termes, l0 = nb_partages;
+    long e0 = evs.essais, t0 = evs.termes, l0 = ouv.partages;
     passage p;
     testing::internal::CaptureStdout();
     p.statut = execute(texte);
     p.sortie = testing::internal::GetCapturedStdout();
     tra.active = false;
-    essai_plein = false;
+    rech.ev = &evaluateur_incr;
     fils_limite(0);
-    p.essais = nb_essais - e0;
-    p.termes = nb_termes - t0;
-    p.partages = nb_partages - l0;
+    p.essais = evs.essais - e0;
+    p.termes = evs.termes - t0;
+    p.partages = ouv.partages - l0;
     for (int i = 0; i < tab.np; i++)
-        for (double v : {tab.tp[i].x, tab.tp[i].y, tab.tp[i].z}) p.bits.push_back(std::bit_cast<uint64_t>(v));
+        for (double v : {tab.tp[i].x, tab.tp[i].y, tab.tp[i].z})
+            p.bits.push_back(std::bit_cast<uint64_t>(v));
     for (int i = 0; i < tra.ntrace; i++)
         p.dessin.insert(p.dessin.end(), {tra.trace[i].quoi, tra.trace[i].x, tra.trace[i].y});
     return p;
@@ -212,7 +213,7 @@ TEST(Identique, CtrlCStopsTheSharedTrials) {
         static point avant[MAXPOINTS];
         int np_avant = tab.np;
         memcpy(avant, tab.tp, sizeof avant);
-        long l0 = nb_partages;
+        long l0 = ouv.partages;
         reset_interruption();
         std::chrono::steady_clock::time_point leve;
         std::thread ctrl_c([&] {
@@ -231,7 +232,7 @@ TEST(Identique, CtrlCStopsTheSharedTrials) {
         EXPECT_EQ(tab.np, np_avant);
         EXPECT_EQ(memcmp(avant, tab.tp, sizeof(point) * (size_t)tab.np), 0);
         if (fils_nombre() > 1) {
-            EXPECT_GT(nb_partages, l0);
+            EXPECT_GT(ouv.partages, l0);
         }
         reset_interruption();
     }

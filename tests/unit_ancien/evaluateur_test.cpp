@@ -1,0 +1,2 @@
+// The evaluators against the earlier edition, whose misfit divides by fixed scales.
+#include "../unit/evaluateur_test.cpp"
