@@ -6,7 +6,6 @@
 // observations fit best is taken.
 #include "moindres/placement.h"
 
-#include <Eigen/Sparse>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -310,14 +309,14 @@ void par_les_gisements(const int* ip_de, int count) {
     for (int i = 0; i < tab.np; i++) col[i] = -1;
     for (int k = 0; k < count; k++)
         if (!place[ip_de[k]]) col[ip_de[k]] = u++;
-    std::vector<Eigen::Triplet<double>> t;
+    std::vector<terme_lin> t;
     std::vector<double> rhs;
     auto equation = [&](int a, double ca, int b, double cb, bool y, double v) {
         int r = (int)rhs.size();
         for (int q : {a, b}) {
             double c = q == a ? ca : cb;
             if (col[q] >= 0)
-                t.emplace_back(r, 2 * col[q] + y, c);
+                t.push_back(terme_lin{r, 2 * col[q] + y, c});
             else
                 v -= c * (y ? ou[q].y : ou[q].x);
         }
@@ -335,8 +334,8 @@ void par_les_gisements(const int* ip_de, int count) {
             for (int q : {c.a, c.b}) {
                 double f = q == c.a ? -1 : 1;
                 if (col[q] >= 0) {
-                    t.emplace_back(r, 2 * col[q], f * cs);
-                    t.emplace_back(r, 2 * col[q] + 1, -f * sn);
+                    t.push_back(terme_lin{r, 2 * col[q], f * cs});
+                    t.push_back(terme_lin{r, 2 * col[q] + 1, -f * sn});
                 } else {
                     v -= f * (cs * ou[q].x - sn * ou[q].y);
                 }
@@ -350,19 +349,13 @@ void par_les_gisements(const int* ip_de, int count) {
         int ip = ip_de[k];
         if (col[ip] < 0) continue;
         for (int y = 0; y < 2; y++) {
-            t.emplace_back(nr, 2 * col[ip] + y, LIEN);
+            t.push_back(terme_lin{nr, 2 * col[ip] + y, LIEN});
             rhs.push_back(LIEN * (y ? ou[ip].y : ou[ip].x));
             nr++;
         }
     }
-    Eigen::SparseMatrix<double> a(nr, 2 * u);
-    a.setFromTriplets(t.begin(), t.end());
-    Eigen::VectorXd b = Eigen::Map<Eigen::VectorXd>(rhs.data(), nr);
-    Eigen::SparseMatrix<double> n = a.transpose() * a;
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> f(n);
-    if (f.info() != Eigen::Success) return;
-    Eigen::VectorXd x = f.solve(a.transpose() * b);
-    if (!x.allFinite()) return;
+    std::vector<double> x;
+    if (!moindres_carres_creux(t, rhs, 2 * u, x)) return;
     for (int i = 0; i < tab.np; i++)
         if (col[i] >= 0) ou[i] = coord{x[2 * col[i]], x[2 * col[i] + 1], 0};
 }
