@@ -167,13 +167,14 @@ passe itere(coord* t, int count, bool sans_essai) {
 // own observations badly, or sit where the normal equations are singular)
 // and adjusting the whole again; a regular result, then the lower objective,
 // is kept in t. *regulier as reguliere gives it; faible is its scratch.
-passe depuis(coord* t, int count, bool* regulier, bool* faible) {
+// Points are placed again as placement with variante places them.
+passe depuis(coord* t, int count, int variante, bool* regulier, bool* faible) {
     coord* encore = aj.encore;
     passe p = itere(t, count, false);
     *regulier = p.fin == ARRETE || reguliere(t, count, faible, false);
     for (int r = 0; r < REPRISES && p.fin != ARRETE; r++) {
         for (int k = 0; k < count; k++) encore[k] = t[k];
-        if (!replacement(encore, count, MAUVAIS, *regulier ? nullptr : faible)) break;
+        if (!replacement(encore, count, MAUVAIS, *regulier ? nullptr : faible, variante)) break;
         passe e = itere(encore, count, false);
         if (e.fin == ARRETE) {
             p.fin = ARRETE;
@@ -200,7 +201,7 @@ passe depuis(coord* t, int count, bool* regulier, bool* faible) {
         for (int i = 0; i < c && !mieux && p.fin != ARRETE; i++)
             for (int a = 0; a <= ANNEAUX && !mieux; a++) {
                 for (int k = 0; k < count; k++) encore[k] = t[k];
-                replacement_autour(encore, count, ordre[i], a);
+                replacement_autour(encore, count, ordre[i], a, variante);
                 passe e = itere(encore, count, false);
                 if (e.fin == ARRETE) {
                     p.fin = ARRETE;
@@ -306,7 +307,8 @@ void cmd_ajuster() {
             e = itere(ici, count, true);
             re = e.fin == ARRETE || reguliere(ici, count, faible, false);
         } else {
-            e = depuis(t, count, &re, faible);
+            // The shape placed on its own guesses as variante 0 does.
+            e = depuis(t, count, d.genre == VARIANTE ? d.k : 0, &re, faible);
         }
         if (garde && e.fin != ARRETE && !meilleur(re, e.obj, regulier, p.obj, d.egal_gagne))
             continue;
