@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "adjust/etat.h"
 #include "moindres/placement_etat.h"
 #include "survey/geometrie.h"
 #include "survey/trigo.h"
@@ -50,26 +51,14 @@ double distance_voisins() {
 // The fixed points placed, the others not; their centre, mean distance from
 // it and the index of the observations. Fills ip_de: table index of unknown k.
 void debut_placement(int* ip_de, int count) {
-    int nf = 0;
-    pl.centre = coord{0, 0, 0};
     for (int i = 0; i < tab.np; i++) {
         pl.place[i] = tab.tp[i].ninc < 0 && connu(coordpoint(i));
         pl.ou[i] = coordpoint(i);
-        if (pl.place[i]) {
-            pl.centre.x += pl.ou[i].x;
-            pl.centre.y += pl.ou[i].y;
-            nf++;
-        }
         if (tab.tp[i].ninc >= 0 && tab.tp[i].ninc < count) ip_de[tab.tp[i].ninc] = i;
     }
-    if (nf > 0) {
-        pl.centre.x /= nf;
-        pl.centre.y /= nf;
-    }
-    pl.rayon = 0;
-    for (int i = 0; i < tab.np; i++)
-        if (pl.place[i]) pl.rayon += dist(pl.ou[i], pl.centre);
-    pl.rayon = nf > 0 && pl.rayon > 0 ? pl.rayon / nf : 1.0;
+    double somme;
+    int nf = centre_des_connus(true, &pl.centre, &somme);
+    pl.rayon = nf > 0 && somme > 0 ? somme / nf : 1.0;
     pl.portee = distance_voisins();
     for (int i = 0; i < tab.np; i++) pl.groupe[i] = -1;
     change_version();
