@@ -1,6 +1,9 @@
-// Damped Gauss-Newton: each step solves the normal equations, damped by
-// Levenberg-Marquardt until a step lowers the objective; the iteration ends
-// when the undamped correction no longer moves a coordinate by 1e-7 m.
+// The normal equations, the one unit that holds Eigen. Damped Gauss-Newton:
+// each step solves them, damped by Levenberg-Marquardt until a step lowers
+// the objective; the iteration ends when the undamped correction no longer
+// moves a coordinate by 1e-7 m. Beside it the rank test that AJUSTER and
+// PRECISION share, PRECISION's inverse of a block, and the sparse least
+// squares of the placement's bearings.
 #include "moindres/normales.h"
 
 #include <Eigen/Dense>
