@@ -15,9 +15,6 @@
 
 namespace interne_placement {
 
-bool pris(int j) { return pl.cadre < 0 ? pl.place[j] : pl.groupe[j] == pl.cadre; }
-coord ici(int j) { return pl.cadre < 0 ? pl.ou[j] : pl.loc[j]; }
-
 void index_observations() {
     for (int i = 0; i <= tab.np; i++) pl.debut[i] = 0;
     int p[3];

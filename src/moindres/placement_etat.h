@@ -123,9 +123,11 @@ struct etat_placement {
 };
 extern etat_placement pl;
 
+// Whether point j stands in the frame worked in, and where it stands there.
+inline bool pris(int j) { return pl.cadre < 0 ? pl.place[j] : pl.groupe[j] == pl.cadre; }
+inline coord ici(int j) { return pl.cadre < 0 ? pl.ou[j] : pl.loc[j]; }
+
 // glouton.cpp: the loci and the greedy placement.
-bool pris(int j);
-coord ici(int j);
 void index_observations();
 double terme(const donnee& o, coord a, coord b, coord c);
 double accord(int ip, coord c);
