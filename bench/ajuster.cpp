@@ -97,12 +97,12 @@ void bm_iteration(benchmark::State& st, int inconnus, int creux) {
     int it = 0, fin = 0;
     double obj = 0;
     remet(c);
-    normales_creuses = creux;
+    normales_reg.creuses = creux;
     for (auto _ : st) {
         memcpy(t, c.vrai, sizeof(coord) * inconnus);
         fin = ajustement(t, inconnus, MAXITERATIONS, &it, &obj);
     }
-    normales_creuses = -1;
+    normales_reg.creuses = -1;
     st.counters["iterations"] = it;
     st.counters["converge"] = fin == CONVERGE;
     st.counters["objectif"] = obj;

@@ -85,11 +85,11 @@ Eigen::MatrixXd normale() {
     for (int i = 0; i < tab.np; i++)
         if (tab.tp[i].ninc >= 0) t[tab.tp[i].ninc] = coordpoint(i);
     lineariser(t, &m);
-    static normales s;
-    s.u = 2 * res.npt;
-    s.creux = false;
-    assemble(m, s);
-    return s.n;
+    int u = 2 * res.npt;
+    Eigen::MatrixXd n(u, u);
+    Eigen::VectorXd b(u);
+    normale_pleine(m, u, n.data(), b.data());
+    return n;
 }
 
 void bm_inverse_dense(benchmark::State& st) {

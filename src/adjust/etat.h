@@ -23,3 +23,9 @@ extern resolution res;
 
 // Every estimate 0 .. res.npt-1 that is not known starts at the centre res.C.
 void depart_au_centre();
+
+// The centre (x and y, metres; z 0) of the points with a position, only
+// those that no resolution computes (ninc < 0) when fixes_seuls, into *c, and
+// the sum of their distances from it (metres) into *somme; returns how many.
+// With none, *c is the origin and *somme 0.
+int centre_des_connus(bool fixes_seuls, coord* c, double* somme);

@@ -29,7 +29,6 @@ void reset_resoudre() {
 
 void init_resoudre() {
     double x0 = 999999999.0, y0 = 999999999.0, x1 = -999999999.0, y1 = -999999999.0;
-    double sx = 0, sy = 0;
     int k = 0;
     for (int i = 0; i < tab.np; i++) {
         if (!connu(coordpoint(i))) continue;
@@ -39,8 +38,6 @@ void init_resoudre() {
         if (y0 > p.y) y0 = p.y;
         if (y1 < p.y) y1 = p.y;
         k++;
-        sx += p.x;
-        sy += p.y;
     }
     res.n = k;
     // With no known point the centre would be 0/0: the mapping and the mean
@@ -50,8 +47,11 @@ void init_resoudre() {
     res.xmax = x1;
     res.ymin = y0;
     res.ymax = y1;
-    res.C.x = sx / res.n;
-    res.C.y = sy / res.n;
+    coord centre;
+    double somme;
+    centre_des_connus(false, &centre, &somme);
+    res.C.x = centre.x;
+    res.C.y = centre.y;
     carte.C = res.C;
     res.xspan = res.xmax - res.xmin;
     res.yspan = res.ymax - res.ymin;
@@ -59,15 +59,11 @@ void init_resoudre() {
     res.yscale = HAUTEUR / res.yspan;
     carte.scale = res.yscale < res.xscale ? res.yscale : res.xscale;
     carte.scale = reg.echelle * carte.scale;
-    res.dmoy = 0;
-    coord centre{res.C.x, res.C.y, 0};
     for (int i = 0; i < tab.np; i++) {
         coord c = coordpoint(i);
-        if (!connu(c)) continue;
-        res.dmoy += dist(c, centre);
-        plotpointname(c, tab.tp[i].nom);
+        if (connu(c)) plotpointname(c, tab.tp[i].nom);
     }
-    res.dmoy = res.dmoy / res.n;
+    res.dmoy = somme / res.n;
     if (res.dmoy == 0) res.dmoy = 1.0;
 }
 

@@ -3,24 +3,21 @@
 // from where they are: the lower objective is kept.
 #include "moindres/ajuster.h"
 
-#include <algorithm>
-#include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
 #include <cstdio>
 
 #include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
+#include "moindres/chi2.h"
 #include "moindres/lineaire.h"
 #include "moindres/normales.h"
 #include "moindres/placement.h"
 
 namespace {
 
-constexpr int REPRISES = 3;          // rounds of placing again the points that fit badly
-constexpr double MAUVAIS = 25;       // a mean term beyond 5 sigmas fits badly
-constexpr int MAXPROPRES = 400;      // unknowns beyond which the null space is not decomposed
-constexpr double PIVOT_MIN = 1e-10;  // of the normal equations scaled to a unit diagonal
+constexpr int REPRISES = 3;     // rounds of placing again the points that fit badly
+constexpr double MAUVAIS = 25;  // a mean term beyond 5 sigmas fits badly
 // No step moves a point by more than this many mean distances of the known
 // points from their centre: a point that the observations hardly hold at a
 // wrong place would otherwise run away.
@@ -47,8 +44,19 @@ constexpr int ORIGINES = 4;
 // objective then is placed again rather than iterated on.
 constexpr int ESSAI_ITERATIONS = 20;
 
-modele_lin modele;
-normales ne;
+// The command's working arrays: positions of every start, and scratch.
+struct etat_ajuster {
+    modele_lin modele;
+    bool peu[MAXPOINTS];  // observed fewer than twice
+    int fois[MAXPOINTS];
+    bool pris[MAXPOINTS];
+    coord encore[MAXPOINTS];  // a start placed again
+    int ordre[MAXPOINTS];
+    coord ici[MAXPOINTS], neuf[MAXPOINTS], essai[MAXPOINTS], quelconques[MAXPOINTS];
+    bool faible[MAXPOINTS];
+    int origines[ORIGINES];
+};
+etat_ajuster aj;
 
 void noms_non_determines(const bool* faible, int count, const char* pourquoi) {
     printf("# Ajustement impossible, %s:", pourquoi);
@@ -61,8 +69,9 @@ void noms_non_determines(const bool* faible, int count, const char* pourquoi) {
 // 1 when every unknown point has two observations in the model at t;
 // otherwise one line names those that have fewer.
 int observes(const coord* t, int count) {
-    static bool faible[MAXPOINTS];
-    static int fois[MAXPOINTS];
+    bool* faible = aj.peu;
+    int* fois = aj.fois;
+    modele_lin& modele = aj.modele;
     lineariser(t, &modele);
     for (int k = 0; k < count; k++) fois[k] = 0;
     for (int i = 0; i < modele.nobs; i++) {
@@ -77,78 +86,16 @@ int observes(const coord* t, int count) {
     return !peu;
 }
 
-// 1 when the normal equations at t are regular; otherwise faible flags the
-// points that move in their null space: all of them when complet (and the
-// eigenvectors are affordable), else those whose pivot vanished. Scaled to a
-// unit diagonal, the pivots compare with 1 whatever the units.
-int reguliere(const coord* t, int count, bool* faible, bool complet) {
-    if (count == 0) return 1;
-    prepare(ne, count);
-    lineariser(t, &modele);
-    assemble(modele, ne);
-    // A coordinate that no observation in the model moves: every point here
-    // is observed, so the geometry holds it still (a point on the line of
-    // the two points it has distances to).
-    if (!ne.sans_terme.empty()) {
-        for (int k = 0; k < count; k++) faible[k] = false;
-        for (int k : ne.sans_terme) faible[k / 2] = true;
-        return 0;
-    }
-    Eigen::VectorXd e = ne.diag.cwiseMax(1e-300).cwiseSqrt().cwiseInverse();
-    Eigen::VectorXd d;
-    Eigen::PermutationMatrix<Eigen::Dynamic> perm;  // unknown j is pivot perm.indices()(j)
-    // The scaled matrix, whole and dense, made once when it is needed (the
-    // factorisations and the eigenvectors read its lower triangle).
-    Eigen::MatrixXd pleine;
-    auto echelonnee = [&]() -> const Eigen::MatrixXd& {
-        if (pleine.size() == 0) {
-            Eigen::MatrixXd n = ne.n;
-            if (ne.creux) n = Eigen::MatrixXd(ne.nc).selfadjointView<Eigen::Lower>();
-            pleine = e.asDiagonal() * n * e.asDiagonal();
-        }
-        return pleine;
-    };
-    bool dense = !ne.creux;
-    if (ne.creux) {
-        // The ordering of the pattern is worked out again only when it changes.
-        static Eigen::SimplicialLDLT<creuse> f;
-        static motif ordonne;
-        creuse m = e.asDiagonal() * ne.nc * e.asDiagonal();
-        if (motif_change(ordonne, m)) f.analyzePattern(m);
-        f.factorize(m);
-        if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;
-        // A factorisation that failed leaves the pivots after the failing one
-        // unset: the dense one, which pivots, tells them all.
-        dense = f.info() != Eigen::Success;
-        if (!dense) {
-            d = f.vectorD();
-            perm = f.permutationP();
-        }
-    }
-    if (dense) {
-        Eigen::LDLT<Eigen::MatrixXd> f(echelonnee());
-        if (f.info() == Eigen::Success && f.vectorD().minCoeff() > PIVOT_MIN) return 1;
-        d = f.vectorD();
-        perm = f.transpositionsP();
-    }
-    for (int k = 0; k < count; k++) faible[k] = false;
-    if (!complet || ne.u > MAXPROPRES) {
-        for (int j = 0; j < ne.u; j++)
-            if (!(d[perm.indices()(j)] > PIVOT_MIN)) faible[j / 2] = true;
-        return 0;
-    }
-    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> v(echelonnee());
-    double grand = v.eigenvalues().maxCoeff();
-    for (int j = 0; j < ne.u; j++) {
-        if (v.eigenvalues()[j] > PIVOT_MIN * grand) break;
-        Eigen::VectorXd w = v.eigenvectors().col(j);
-        double wmax = w.cwiseAbs().maxCoeff();
-        for (int k = 0; k < count; k++)
-            if (sqrt(w[2 * k] * w[2 * k] + w[2 * k + 1] * w[2 * k + 1]) > 1e-3 * wmax)
-                faible[k] = true;
-    }
-    return 0;
-}
+// A start of the search for the minimum, and which of two results alike it keeps.
+enum genre_depart {
+    VARIANTE,  // placement's way of guessing k
+    ORIGINE,   // the shape placed on its own, from the k-th most observed point
+    TABLE,     // where the points are in the table
+};
+struct depart {
+    int genre, k;
+    bool egal_gagne;  // on a tie with the result kept, this start's result
+};
 
 // The result of one run of the iteration.
 struct passe {
@@ -158,7 +105,7 @@ struct passe {
 
 // 1 when the points with ninc >= 0 number 0 .. count-1, each once.
 int numerotation_complete(int count) {
-    static bool pris[MAXPOINTS];
+    bool* pris = aj.pris;
     for (int k = 0; k < count; k++) pris[k] = false;
     for (int i = 0; i < tab.np; i++) {
         int k = tab.tp[i].ninc;
@@ -171,13 +118,17 @@ int numerotation_complete(int count) {
 
 // Observations in the model at t, less the unknown coordinates.
 int surabondance(const coord* t, int count) {
-    lineariser(t, &modele);
-    return modele.ndans - 2 * count;
+    lineariser(t, &aj.modele);
+    return aj.modele.ndans - 2 * count;
 }
 
-double chi2_haut(int r) {
-    boost::math::chi_squared_distribution<double> loi(r > 1 ? r : 1);
-    return boost::math::quantile(loi, CHI2_SEUIL);
+double chi2_haut(int r) { return quantile_chi2(r > 1 ? r : 1, CHI2_SEUIL); }
+
+// 1 when a result, regular re with objective obj, is better than the one
+// kept: a regular one first, then the lower objective; on a tie, the new one
+// when egal_gagne.
+bool meilleur(bool re, double obj, bool regulier, double garde, bool egal_gagne) {
+    return (re && !regulier) || (re == regulier && (egal_gagne ? obj <= garde : obj < garde));
 }
 
 // At the optimum vPv is about the redundancy; far beyond it, the iteration
@@ -216,20 +167,21 @@ passe itere(coord* t, int count, bool sans_essai) {
 // own observations badly, or sit where the normal equations are singular)
 // and adjusting the whole again; a regular result, then the lower objective,
 // is kept in t. *regulier as reguliere gives it; faible is its scratch.
-passe depuis(coord* t, int count, bool* regulier, bool* faible) {
-    static coord encore[MAXPOINTS];
+// Points are placed again as placement with variante places them.
+passe depuis(coord* t, int count, int variante, bool* regulier, bool* faible) {
+    coord* encore = aj.encore;
     passe p = itere(t, count, false);
     *regulier = p.fin == ARRETE || reguliere(t, count, faible, false);
     for (int r = 0; r < REPRISES && p.fin != ARRETE; r++) {
         for (int k = 0; k < count; k++) encore[k] = t[k];
-        if (!replacement(encore, count, MAUVAIS, *regulier ? nullptr : faible)) break;
+        if (!replacement(encore, count, MAUVAIS, *regulier ? nullptr : faible, variante)) break;
         passe e = itere(encore, count, false);
         if (e.fin == ARRETE) {
             p.fin = ARRETE;
             break;
         }
         bool re = reguliere(encore, count, faible, false);
-        if (!(re && !*regulier) && !(re == *regulier && e.obj < p.obj)) {
+        if (!meilleur(re, e.obj, *regulier, p.obj, false)) {
             if (!*regulier) reguliere(t, count, faible, false);
             break;
         }
@@ -243,13 +195,13 @@ passe depuis(coord* t, int count, bool* regulier, bool* faible) {
     // on the wrong branch of its loci by the first placement).
     for (int tour = 0; tour < BASCULES && p.fin != ARRETE; tour++) {
         if (p.obj <= chi2_haut(surabondance(t, count))) break;
-        static int ordre[MAXPOINTS];
+        int* ordre = aj.ordre;
         int c = moins_bien_places(t, count, ordre, PIRES);
         bool mieux = false;
         for (int i = 0; i < c && !mieux && p.fin != ARRETE; i++)
             for (int a = 0; a <= ANNEAUX && !mieux; a++) {
                 for (int k = 0; k < count; k++) encore[k] = t[k];
-                replacement_autour(encore, count, ordre[i], a);
+                replacement_autour(encore, count, ordre[i], a, variante);
                 passe e = itere(encore, count, false);
                 if (e.fin == ARRETE) {
                     p.fin = ARRETE;
@@ -295,7 +247,8 @@ void cmd_ajuster(const commande&) {
     if (reprise && !numerotation_complete(count))
         for (int i = 0, k = 0; i < tab.np; i++)
             if (tab.tp[i].ninc >= 0) tab.tp[i].ninc = k++;
-    static coord ici[MAXPOINTS], neuf[MAXPOINTS];
+    coord *ici = aj.ici, *neuf = aj.neuf, *essai = aj.essai;
+    bool* faible = aj.faible;
     for (int i = 0; i < tab.np; i++)
         if (tab.tp[i].ninc >= 0) ici[tab.tp[i].ninc] = coordpoint(i);
     placement(neuf, count);
@@ -305,56 +258,66 @@ void cmd_ajuster(const commande&) {
     }
     // Whether the observations determine the points shows where they stand
     // in no special arrangement; a result can be singular where they do.
-    static bool faible[MAXPOINTS];
-    static coord quelconques[MAXPOINTS];
-    positions_quelconques(quelconques, count);
-    if (!reguliere(quelconques, count, faible, true)) {
+    positions_quelconques(aj.quelconques, count);
+    if (!reguliere(aj.quelconques, count, faible, true)) {
         noms_non_determines(faible, count,
                             "points non determines (equations normales singulieres)");
         rend_points();
         return;
     }
     res.npt = count;
-    passe p{}, q{};
-    static coord essai[MAXPOINTS];
-    bool regulier = false;
     debut_calcul();
-    // Each way of guessing until a regular result with a sound objective;
-    // else a regular result, then the lower objective, is kept. Then, while
-    // that is far off, the shape placed on its own from each origin.
-    auto garde_si_mieux = [&](int v) {
-        bool re;
-        passe e = depuis(v > 0 ? essai : neuf, count, &re, faible);
-        if (v > 0 && !(e.fin == ARRETE || (re && !regulier) || (re == regulier && e.obj < p.obj)))
-            return;
-        if (v > 0)
-            for (int k = 0; k < count; k++) neuf[k] = essai[k];
-        p = e;
-        regulier = re;
-    };
-    for (int v = 0; v < VARIANTES; v++) {
-        if (v > 0) placement(essai, count, v);
-        garde_si_mieux(v);
-        if (p.fin == ARRETE || (regulier && vraisemblable(neuf, count, p.obj))) break;
-    }
+    // The starts in turn: each way of guessing until a regular result with a
+    // sound objective; while that is far off, the shape placed on its own
+    // from each origin; last, for points that had positions, where they are.
+    // A regular result, then the lower objective, is kept.
+    depart departs[VARIANTES + ORIGINES + 1];
+    int nd = 0;
+    for (int v = 0; v < VARIANTES; v++) departs[nd++] = depart{VARIANTE, v, false};
+    for (int o = 0; o < ORIGINES; o++) departs[nd++] = depart{ORIGINE, o, false};
+    if (reprise) departs[nd++] = depart{TABLE, 0, true};
+    passe p{};
+    bool regulier = false, garde = false, variantes_finies = false;
+    const coord* retenu = neuf;
     auto assez_pres = [&] {
         return p.fin == ARRETE || (regulier && !au_dela(neuf, count, p.obj, ELOIGNE));
     };
-    static int origines[ORIGINES];
-    int no = assez_pres() ? 0 : plus_observes(count, origines, ORIGINES);
-    for (int o = 0; o < no && !assez_pres(); o++) {
-        placement_relatif(essai, count, origines[o]);
-        garde_si_mieux(VARIANTES + o);
-    }
-    const coord* retenu = neuf;
-    if (reprise && p.fin != ARRETE) {
-        q = itere(ici, count, true);
-        bool rq = q.fin == ARRETE || reguliere(ici, count, faible, false);
-        if (q.fin == ARRETE || (rq && !regulier) || (rq == regulier && q.obj <= p.obj)) {
-            p = q;
-            retenu = ici;
-            regulier = rq;
+    int no = 0;  // origins found
+    for (int i = 0; i < nd && p.fin != ARRETE; i++) {
+        const depart& d = departs[i];
+        coord* t = essai;  // where the start's positions are, and its result
+        if (d.genre == VARIANTE) {
+            if (garde && !variantes_finies)
+                variantes_finies = regulier && vraisemblable(neuf, count, p.obj);
+            if (variantes_finies) continue;
+            if (d.k == 0)
+                t = neuf;  // placed already
+            else
+                placement(essai, count, d.k);
+        } else if (d.genre == ORIGINE) {
+            if (d.k == 0) no = assez_pres() ? 0 : plus_observes(count, aj.origines, ORIGINES);
+            if (d.k >= no || assez_pres()) continue;
+            placement_relatif(essai, count, aj.origines[d.k]);
+        } else {
+            t = ici;
         }
+        bool re;
+        passe e;
+        if (d.genre == TABLE) {
+            e = itere(ici, count, true);
+            re = e.fin == ARRETE || reguliere(ici, count, faible, false);
+        } else {
+            // The shape placed on its own guesses as variante 0 does.
+            e = depuis(t, count, d.genre == VARIANTE ? d.k : 0, &re, faible);
+        }
+        if (garde && e.fin != ARRETE && !meilleur(re, e.obj, regulier, p.obj, d.egal_gagne))
+            continue;
+        if (t == essai)
+            for (int k = 0; k < count; k++) neuf[k] = essai[k];
+        retenu = t == ici ? ici : neuf;
+        p = e;
+        regulier = re;
+        garde = true;
     }
     // Every result singular: a wrong minimum of a network that determines
     // its points; those that it leaves free are named.

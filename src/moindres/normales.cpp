@@ -1,16 +1,51 @@
-// Damped Gauss-Newton: each step solves the normal equations, damped by
-// Levenberg-Marquardt until a step lowers the objective; the iteration ends
-// when the undamped correction no longer moves a coordinate by 1e-7 m.
+// The normal equations, the one unit that holds Eigen. Damped Gauss-Newton:
+// each step solves them, damped by Levenberg-Marquardt until a step lowers
+// the objective; the iteration ends when the undamped correction no longer
+// moves a coordinate by 1e-7 m. Beside it the rank test that AJUSTER and
+// PRECISION share, PRECISION's inverse of a block, and the sparse least
+// squares of the placement's bearings.
 #include "moindres/normales.h"
 
+#include <Eigen/Dense>
+#include <Eigen/Sparse>
 #include <algorithm>
 #include <cmath>
 
 #include "adjust/interruption.h"
 
-int normales_creuses = -1;
+reglage_normales normales_reg;
 
 namespace {
+
+using creuse = Eigen::SparseMatrix<double>;
+
+// A sparse pattern, outer and inner indices, to know when a factorisation's
+// ordering is to be worked out again.
+struct motif {
+    std::vector<int> ext, in;
+};
+
+// The normal equations of a model, for u unknown coordinates (x then y of
+// each ninc). An unknown that no observation reads gets a unit diagonal, so
+// that its correction is 0.
+struct normales {
+    int u = 0;
+    bool creux = false;
+    Eigen::MatrixXd n;  // dense: the whole matrix
+    creuse nc;          // sparse: the lower triangle
+    Eigen::VectorXd b, diag;
+    std::vector<Eigen::Triplet<double>> termes;
+    Eigen::LLT<Eigen::MatrixXd> dense;
+    Eigen::SimplicialLLT<creuse> simpl;
+    motif ordonne;  // the pattern that simpl has the ordering of
+    // Sparse: the rows and columns that nc was built for, where each term of
+    // the assembly and each diagonal entry goes among its values, and the
+    // damped matrix, with nc's pattern when travail_pret.
+    std::vector<int> signature, place_terme, place_diag;
+    std::vector<int> sans_terme;  // the unknowns given a unit diagonal
+    creuse travail;
+    bool travail_pret = false;
+};
 
 // Beyond this many unknown coordinates the sparse factorisation is the faster.
 constexpr int SEUIL_CREUX = 80;
@@ -19,8 +54,35 @@ constexpr double AMORTI_DEPART = 1e-4;
 constexpr double AMORTI_MAX = 1e12;   // no step lowers the objective
 constexpr double PRES_DU_BUT = 1e-3;  // metres: a step that may end the iteration
 
-modele_lin modeles[2];  // at the iterate, and at the step tried
-normales ne;
+constexpr int MAXPROPRES = 400;  // unknowns beyond which the null space is not decomposed
+
+// The workspace of this unit: the iteration's and the rank test's, apart, so
+// that each keeps its own sparse pattern and ordering.
+struct atelier {
+    modele_lin modeles[2];  // at the iterate, and at the step tried
+    normales ne;
+    coord tr[MAXPOINTS];   // the trial of a step
+    std::vector<int> sig;  // the rows and columns of a sparse assembly
+    modele_lin modele_rang;
+    normales ne_rang;
+    Eigen::SimplicialLDLT<creuse> f_rang;
+    motif ordonne_rang;  // the pattern that f_rang has the ordering of
+};
+atelier atl;
+
+// Adds row r's terms to the dense normal matrix n (u x u, column by column)
+// and to b, unknown coordinate c at column col(c).
+template <class C>
+void ajoute_plein(const ligne_lin& r, C col, double* n, int u, double* b) {
+    for (int j = 0; j < r.nc; j++) {
+        int cj = col(r.col[j]);
+        double pa = r.p * r.a[j];
+        b[cj] += pa * r.l;
+        for (int k = 0; k < r.nc; k++) n[cj + (size_t)u * col(r.col[k])] += pa * r.a[k];
+    }
+}
+
+int meme(int c) { return c; }
 
 // Each term of the lower triangle that the model's rows add, in one fixed
 // order: f(ligne, col, value).
@@ -60,15 +122,13 @@ void construit_creuse(const modele_lin& m, normales& s) {
     s.travail_pret = false;
 }
 
-}  // namespace
-
 // The sparse pattern is built again only when the rows in the model or their
 // columns change; otherwise the terms are added into place in the same order,
 // which gives the same sums.
 void assemble(const modele_lin& m, normales& s) {
     s.b.setZero(s.u);
     if (s.creux) {
-        static std::vector<int> sig;
+        std::vector<int>& sig = atl.sig;
         sig.clear();
         sig.push_back(s.u);
         for (int i = 0; i < m.nobs; i++) {
@@ -95,15 +155,9 @@ void assemble(const modele_lin& m, normales& s) {
         for (int k = 0; k < s.u; k++) s.diag[k] = s.nc.valuePtr()[s.place_diag[k]];
     } else {
         s.n.setZero(s.u, s.u);
-        for (int i = 0; i < m.nobs; i++) {
-            const ligne_lin& r = m.ligne[i];
-            if (r.exclue != DEDANS) continue;
-            for (int j = 0; j < r.nc; j++) {
-                double pa = r.p * r.a[j];
-                s.b[r.col[j]] += pa * r.l;
-                for (int k = 0; k < r.nc; k++) s.n(r.col[j], r.col[k]) += pa * r.a[k];
-            }
-        }
+        for (int i = 0; i < m.nobs; i++)
+            if (m.ligne[i].exclue == DEDANS)
+                ajoute_plein(m.ligne[i], meme, s.n.data(), s.u, s.b.data());
         s.diag = s.n.diagonal();
     }
     s.sans_terme.clear();
@@ -118,6 +172,7 @@ void assemble(const modele_lin& m, normales& s) {
     }
 }
 
+// 1 when m's pattern differs from the one p holds, which then becomes m's.
 int motif_change(motif& p, const creuse& m) {
     const int *ext = m.outerIndexPtr(), *in = m.innerIndexPtr();
     if (p.ext.size() == (size_t)m.outerSize() + 1 && p.in.size() == (size_t)m.nonZeros() &&
@@ -155,8 +210,6 @@ int resout(normales& s, double lambda, Eigen::VectorXd& dx) {
     return dx.allFinite();
 }
 
-namespace {
-
 void essai(const coord* t, const Eigen::VectorXd& dx, int count, coord* r) {
     for (int k = 0; k < count; k++)
         r[k] = coord{t[k].x + dx[2 * k], t[k].y + dx[2 * k + 1], t[k].z};
@@ -164,17 +217,19 @@ void essai(const coord* t, const Eigen::VectorXd& dx, int count, coord* r) {
 
 double plus_grande(const Eigen::VectorXd& dx) { return dx.size() ? dx.cwiseAbs().maxCoeff() : 0; }
 
-}  // namespace
-
+// s.u and s.creux set for count unknown points.
 void prepare(normales& s, int count) {
     s.u = 2 * count;
-    s.creux = normales_creuses < 0 ? s.u > SEUIL_CREUX : normales_creuses == 1;
+    s.creux = normales_reg.creuses < 0 ? s.u > SEUIL_CREUX : normales_reg.creuses == 1;
 }
+
+}  // namespace
 
 int ajustement(coord* t, int count, int maxit, int* iterations, double* obj, double plancher,
                double pas_max) {
-    static coord tr[MAXPOINTS];
-    modele_lin *ici = &modeles[0], *la = &modeles[1];
+    coord* tr = atl.tr;
+    normales& ne = atl.ne;
+    modele_lin *ici = &atl.modeles[0], *la = &atl.modeles[1];
     prepare(ne, count);
     lineariser(t, ici);
     double f = objectif_du_modele(*ici);
@@ -226,4 +281,182 @@ int ajustement(coord* t, int count, int maxit, int* iterations, double* obj, dou
         std::swap(ici, la);
         assemble(*ici, ne);
     }
+}
+
+// With normal equations of its own, so that the iteration's keep their pattern.
+int correction(const coord* t, int count, double* dx) {
+    normales s;
+    prepare(s, count);
+    lineariser(t, &atl.modele_rang);
+    assemble(atl.modele_rang, s);
+    Eigen::VectorXd d;
+    if (!resout(s, 0, d)) return 0;
+    std::copy(d.data(), d.data() + d.size(), dx);
+    return 1;
+}
+
+namespace {
+
+// The rank test, on a normal matrix scaled to a unit diagonal: its LDLT
+// pivots d are judged against PIVOT_MIN, as they are or, when relatif, times
+// the largest of them (which the unit diagonal makes about 1).
+bool pivots_sains(const Eigen::VectorXd& d, bool relatif) {
+    if (!relatif) return d.minCoeff() > PIVOT_MIN;
+    double dmax = d.cwiseAbs().maxCoeff();
+    return dmax > 0 && d.minCoeff() > PIVOT_MIN * dmax;
+}
+
+// The unknowns of the singular scaled matrix ns (lower triangle read) with a
+// share in a vector of its null space, flagged in libre. By coordinate: a
+// share beyond a thousandth of the unit vector, the smallest eigenvalue's
+// vector counting whatever (the factorisation and the eigenvalues may
+// disagree at the threshold). par_point: point k (coordinates 2k and 2k + 1,
+// flagged in libre[k]) when its two shares together pass a thousandth of the
+// vector's largest.
+void noyau(const Eigen::MatrixXd& ns, bool par_point, bool* libre) {
+    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> vp(ns);
+    const Eigen::VectorXd& l = vp.eigenvalues();  // increasing
+    const Eigen::MatrixXd& v = vp.eigenvectors();
+    if (par_point) {
+        double grand = l.maxCoeff();
+        for (int j = 0; j < ns.rows(); j++) {
+            if (l[j] > PIVOT_MIN * grand) break;
+            Eigen::VectorXd w = v.col(j);
+            double wmax = w.cwiseAbs().maxCoeff();
+            for (int k = 0; k < ns.rows() / 2; k++)
+                if (sqrt(w[2 * k] * w[2 * k] + w[2 * k + 1] * w[2 * k + 1]) > 1e-3 * wmax)
+                    libre[k] = true;
+        }
+        return;
+    }
+    double lmax = l(l.size() - 1) > 0 ? l(l.size() - 1) : 1;
+    for (int k = 0; k < l.size() && (k == 0 || l(k) <= PIVOT_MIN * lmax); k++)
+        for (int j = 0; j < ns.rows(); j++)
+            if (fabs(v(j, k)) > 1e-3) libre[j] = true;
+}
+
+}  // namespace
+
+// Scaled to a unit diagonal, the pivots compare with 1 whatever the units.
+// The sparse factorisation is tried first when the equations are sparse; the
+// dense one, which pivots, tells every pivot when it fails.
+int reguliere(const coord* t, int count, bool* faible, bool complet) {
+    if (count == 0) return 1;
+    normales& ne = atl.ne_rang;
+    prepare(ne, count);
+    lineariser(t, &atl.modele_rang);
+    assemble(atl.modele_rang, ne);
+    // A coordinate that no observation in the model moves: every point here
+    // is observed, so the geometry holds it still (a point on the line of
+    // the two points it has distances to).
+    if (!ne.sans_terme.empty()) {
+        for (int k = 0; k < count; k++) faible[k] = false;
+        for (int k : ne.sans_terme) faible[k / 2] = true;
+        return 0;
+    }
+    Eigen::VectorXd e = ne.diag.cwiseMax(1e-300).cwiseSqrt().cwiseInverse();
+    Eigen::VectorXd d;
+    Eigen::PermutationMatrix<Eigen::Dynamic> perm;  // unknown j is pivot perm.indices()(j)
+    // The scaled matrix, whole and dense, made once when it is needed (the
+    // factorisations and the eigenvectors read its lower triangle).
+    Eigen::MatrixXd pleine;
+    auto echelonnee = [&]() -> const Eigen::MatrixXd& {
+        if (pleine.size() == 0) {
+            Eigen::MatrixXd n = ne.n;
+            if (ne.creux) n = Eigen::MatrixXd(ne.nc).selfadjointView<Eigen::Lower>();
+            pleine = e.asDiagonal() * n * e.asDiagonal();
+        }
+        return pleine;
+    };
+    bool dense = !ne.creux;
+    if (ne.creux) {
+        // The ordering of the pattern is worked out again only when it changes.
+        Eigen::SimplicialLDLT<creuse>& f = atl.f_rang;
+        creuse m = e.asDiagonal() * ne.nc * e.asDiagonal();
+        if (motif_change(atl.ordonne_rang, m)) f.analyzePattern(m);
+        f.factorize(m);
+        if (f.info() == Eigen::Success && pivots_sains(f.vectorD(), false)) return 1;
+        // A factorisation that failed leaves the pivots after the failing one
+        // unset: the dense one, which pivots, tells them all.
+        dense = f.info() != Eigen::Success;
+        if (!dense) {
+            d = f.vectorD();
+            perm = f.permutationP();
+        }
+    }
+    if (dense) {
+        Eigen::LDLT<Eigen::MatrixXd> f(echelonnee());
+        if (f.info() == Eigen::Success && pivots_sains(f.vectorD(), false)) return 1;
+        d = f.vectorD();
+        perm = f.transpositionsP();
+    }
+    for (int k = 0; k < count; k++) faible[k] = false;
+    if (!complet || ne.u > MAXPROPRES) {
+        for (int j = 0; j < ne.u; j++)
+            if (!(d[perm.indices()(j)] > PIVOT_MIN)) faible[j / 2] = true;
+        return 0;
+    }
+    noyau(echelonnee(), true, faible);
+    return 0;
+}
+
+void normale_pleine(const modele_lin& m, int u, double* n, double* b) {
+    std::fill(n, n + (size_t)u * u, 0.0);
+    std::fill(b, b + u, 0.0);
+    for (int i = 0; i < m.nobs; i++)
+        if (m.ligne[i].exclue == DEDANS) ajoute_plein(m.ligne[i], meme, n, u, b);
+}
+
+// Solved dense: the whole inverse is wanted. Scaled to a unit diagonal, so
+// that one relative threshold tells a pivot that is rounding noise; a zero
+// diagonal is a coordinate nothing reads. The dense LDLT pivots, which the
+// rank test rests on.
+int inverse_bloc(const modele_lin& m, const int* obs, int no, const int* colonne, int u, double* dx,
+                 double* q, bool* libre) {
+    Eigen::MatrixXd N = Eigen::MatrixXd::Zero(u, u);
+    Eigen::VectorXd b = Eigen::VectorXd::Zero(u);
+    auto col = [colonne](int c) { return colonne[c]; };
+    for (int k = 0; k < no; k++) ajoute_plein(m.ligne[obs[k]], col, N.data(), u, b.data());
+    Eigen::VectorXd s(u);
+    bool singulier = false;
+    for (int j = 0; j < u; j++) {
+        if (N(j, j) > 0 && std::isfinite(N(j, j))) {
+            s(j) = 1 / sqrt(N(j, j));
+        } else {
+            s(j) = 0;
+            singulier = true;
+            libre[j] = true;
+        }
+    }
+    Eigen::MatrixXd ns = s.asDiagonal() * N * s.asDiagonal();
+    for (int j = 0; j < u; j++)
+        if (s(j) == 0) ns(j, j) = 1;  // kept apart from the others, already flagged
+    Eigen::LDLT<Eigen::MatrixXd> f(ns);
+    if (f.info() != Eigen::Success || !pivots_sains(f.vectorD(), true)) {
+        noyau(ns, false, libre);
+        return 0;
+    }
+    if (singulier) return 0;
+    Eigen::Map<Eigen::VectorXd>(dx, u) = s.asDiagonal() * f.solve(s.asDiagonal() * b);
+    Eigen::Map<Eigen::MatrixXd>(q, u, u) =
+        s.asDiagonal() * f.solve(Eigen::MatrixXd::Identity(u, u)) * s.asDiagonal();
+    return 1;
+}
+
+int moindres_carres_creux(const std::vector<terme_lin>& t, const std::vector<double>& rhs, int nu,
+                          std::vector<double>& x) {
+    int nr = (int)rhs.size();
+    std::vector<Eigen::Triplet<double>> tr;
+    tr.reserve(t.size());
+    for (const terme_lin& e : t) tr.emplace_back(e.ligne, e.col, e.v);
+    creuse a(nr, nu);
+    a.setFromTriplets(tr.begin(), tr.end());
+    Eigen::VectorXd b = Eigen::Map<const Eigen::VectorXd>(rhs.data(), nr);
+    creuse n = a.transpose() * a;
+    Eigen::SimplicialLDLT<creuse> f(n);
+    if (f.info() != Eigen::Success) return 0;
+    Eigen::VectorXd r = f.solve(a.transpose() * b);
+    if (!r.allFinite()) return 0;
+    x.assign(r.data(), r.data() + r.size());
+    return 1;
 }

@@ -1,10 +1,9 @@
-// Damped Gauss-Newton on the linearised model: the normal equations N = A'PA,
-// b = A'Pl assembled with Eigen, dense or sparse, and the Levenberg-Marquardt
-// iteration that every whole-network adjustment runs.
+// The normal equations N = A'PA, b = A'Pl of the linearised model, dense or
+// sparse: the damped Gauss-Newton iteration that every whole-network
+// adjustment runs, the rank test, the inverse of a block, and the least
+// squares of a sparse linear system. Eigen stays behind this interface.
 #pragma once
 
-#include <Eigen/Dense>
-#include <Eigen/Sparse>
 #include <cmath>
 #include <vector>
 
@@ -13,6 +12,8 @@
 
 constexpr int MAXITERATIONS = 100;
 constexpr double ARRET_CORRECTION = 1e-7;  // metres: largest undamped correction at the optimum
+// A pivot of the normal matrix scaled to a unit diagonal below this: singular.
+constexpr double PIVOT_MIN = 1e-10;
 
 // How an adjustment ended.
 enum fin_ajustement {
@@ -22,48 +23,10 @@ enum fin_ajustement {
     ARRETE,        // Ctrl-C
 };
 
-// Normal equations: 0 dense, 1 sparse, -1 chosen by the number of unknowns.
-extern int normales_creuses;
-
-using creuse = Eigen::SparseMatrix<double>;
-
-// A sparse pattern, outer and inner indices, to know when a factorisation's
-// ordering is to be worked out again.
-struct motif {
-    std::vector<int> ext, in;
+struct reglage_normales {
+    int creuses = -1;  // 0 dense, 1 sparse, -1 chosen by the number of unknowns
 };
-
-// 1 when m's pattern differs from the one p holds, which then becomes m's.
-int motif_change(motif& p, const creuse& m);
-
-// The normal equations of a model, for u unknown coordinates (x then y of
-// each ninc). An unknown that no observation reads gets a unit diagonal, so
-// that its correction is 0.
-struct normales {
-    int u = 0;
-    bool creux = false;
-    Eigen::MatrixXd n;  // dense: the whole matrix
-    creuse nc;          // sparse: the lower triangle
-    Eigen::VectorXd b, diag;
-    std::vector<Eigen::Triplet<double>> termes;
-    Eigen::LLT<Eigen::MatrixXd> dense;
-    Eigen::SimplicialLLT<creuse> simpl;
-    motif ordonne;  // the pattern that simpl has the ordering of
-    // Sparse: the rows and columns that nc was built for, where each term of
-    // the assembly and each diagonal entry goes among its values, and the
-    // damped matrix, with nc's pattern when travail_pret.
-    std::vector<int> signature, place_terme, place_diag;
-    std::vector<int> sans_terme;  // the unknowns given a unit diagonal
-    creuse travail;
-    bool travail_pret = false;
-};
-
-// s.u and s.creux set for count unknown points.
-void prepare(normales& s, int count);
-void assemble(const modele_lin& m, normales& s);
-
-// Solves (N + lambda diag(N)) dx = b; 0 when the factorisation fails.
-int resout(normales& s, double lambda, Eigen::VectorXd& dx);
+extern reglage_normales normales_reg;
 
 // Adjusts t[0 .. count-1] (the ninc numbering in place) from where t holds
 // them, in at most maxit steps; a point at INCONNU stays out, with every
@@ -74,3 +37,37 @@ int resout(normales& s, double lambda, Eigen::VectorXd& dx);
 // between steps.
 int ajustement(coord* t, int count, int maxit, int* iterations, double* obj, double plancher = 0,
                double pas_max = INFINITY);
+
+// The undamped Gauss-Newton correction at t into dx[0 .. 2 count - 1]
+// (metres, x then y of each ninc); 0 when the normal equations cannot be solved.
+int correction(const coord* t, int count, double* dx);
+
+// The rank test of the normal equations at t: 1 when they are regular;
+// otherwise faible flags the points that move in their null space: all of
+// them when complet (and the eigenvectors are affordable), else those whose
+// pivot vanished.
+int reguliere(const coord* t, int count, bool* faible, bool complet);
+
+// The dense normal matrix of the rows of m that are in, for u unknown
+// coordinates: n (u x u, column by column) and b, both filled afresh.
+void normale_pleine(const modele_lin& m, int u, double* n, double* b);
+
+// One block of the normal equations, from the rows obs[0 .. no-1] of m (all
+// in the model), unknown coordinate c at column colonne[c] of u: solved
+// through the rank test, its correction dx (u) and inverse q (u x u, column
+// by column). 0 when it is singular, after flagging in libre the columns
+// that nothing fixes or that move in its null space.
+int inverse_bloc(const modele_lin& m, const int* obs, int no, const int* colonne, int u, double* dx,
+                 double* q, bool* libre);
+
+// A term of a sparse linear system: coefficient v of unknown col in equation ligne.
+struct terme_lin {
+    int ligne, col;
+    double v;
+};
+
+// The least-squares solution x (nu unknowns) of the equations that the terms
+// t (summed where they repeat) and the right-hand sides rhs make, from the
+// sparse normal equations; 0 when they cannot be solved or x is no number.
+int moindres_carres_creux(const std::vector<terme_lin>& t, const std::vector<double>& rhs, int nu,
+                          std::vector<double>& x);

@@ -14,14 +14,14 @@ constexpr int VARIANTES = 24;  // ways of guessing, for placement's variante
 // points two loci or a group placed (the others are guessed or spread). The
 // variante (0 .. VARIANTES-1) changes which points are guessed first and
 // where along their locus, and every other one places points one by one
-// only; replacement guesses as the last placement did.
+// only.
 int placement(coord* t, int count, int variante = 0);
 
 // Places again, as placement does, the points of t that fit their own
 // observations badly (a mean term above seuil, in squared sigmas) and those
-// that force flags (when given), the others held where t has them. Returns
-// how many it placed again.
-int replacement(coord* t, int count, double seuil, const bool* force);
+// that force flags (when given), the others held where t has them, guessing
+// as placement with variante does. Returns how many it placed again.
+int replacement(coord* t, int count, double seuil, const bool* force, int variante = 0);
 
 // Positions in no special arrangement for the points with ninc 0 .. count-1
 // (a spiral around the centre of the fixed points, apart from each other):
@@ -34,9 +34,10 @@ int moins_bien_places(const coord* t, int count, int* ordre, int combien);
 
 // Places again, from the others held where t has them, point k (its ninc)
 // and the points tied to it by two observations or more, out to anneaux
-// steps from it, as one group where the observations bind them; returns how
+// steps from it, as one group where the observations bind them, guessing as
+// placement with variante does (groups formed whatever it is); returns how
 // many it placed again.
-int replacement_autour(coord* t, int count, int k, int anneaux);
+int replacement_autour(coord* t, int count, int k, int anneaux, int variante = 0);
 
 // Starting positions as placement gives them, but found first in the frame
 // of unknown point origine (its ninc), from the observations between unknown

@@ -2,23 +2,43 @@
 // inverse is wanted (every point's 2 x 2, every observation's q_vv). On the
 // largest network (200 unknowns in one block) a sparse LDLT and its inverse
 // take 0.8 ms against 2.1 ms dense (bench/precision.cpp), a millisecond on a
-// command of a few; the dense LDLT pivots, which the rank check rests on.
+// command of a few; the dense LDLT pivots, which the rank test rests on.
 #include "moindres/precision.h"
 
-#include <Eigen/Dense>
-#include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "commands/settings.h"
 #include "graphw/graphw.h"
+#include "moindres/chi2.h"
 #include "moindres/lineaire.h"
+#include "moindres/normales.h"
 #include "survey/geometrie.h"
 #include "survey/trigo.h"
 
-static modele_lin modele;
-static resultat_precision rp;
-static coord ici[MAXPOINTS];  // the table's coordinates in the layout of estim
+namespace {
+
+// The state of the last PRECISION: its model and results, and the working
+// arrays of the groups and their blocks.
+struct etat_precision {
+    modele_lin modele;
+    resultat_precision rp;
+    coord ici[MAXPOINTS];  // the table's coordinates in the layout of estim
+    int chef[MAXPOINTS];   // groups of computed points, by their rank in r->pt
+    int place[MAXPOINTS + 1], oplace[MAXPOINTS + 1];
+    int point_de[MAXINCONNUES];  // column of the block -> point index
+    int colonne[MAXINCONNUES];   // unknown coordinate -> column of its block
+    bool libre[MAXINCONNUES];    // columns of a singular block that nothing fixes
+    int rang[MAXPOINTS];         // ninc -> rank of the point in r->pt, -1 when no point has it
+    int groupe[MAXPOINTS], debut[MAXPOINTS + 1], membres[MAXPOINTS], local[MAXPOINTS];
+    int odebut[MAXPOINTS + 1], obs[MAXDONNEES], ogroupe[MAXDONNEES];
+    double qvv[MAXDONNEES];
+    std::vector<double> dx, q;  // a block's correction and inverse
+};
+etat_precision pr;
+
+}  // namespace
 
 // Standard ellipse of a point from its 2x2 block of Qxx: semi-axes and the
 // bearing of the major one, clockwise from north, in [0, 200) grads.
@@ -38,22 +58,8 @@ static void ellipse(double qxx, double qxy, double qyy, point_precision* e) {
     e->g = g + 0.0;  // never -0
 }
 
-// The points of the columns that the singular normal matrix ns leaves free:
-// those with a share in a vector of its null space.
-static void libres(const Eigen::MatrixXd& ns, const int* point_de, resultat_precision* r) {
-    Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> vp(ns);
-    const Eigen::VectorXd& l = vp.eigenvalues();  // increasing
-    double lmax = l(l.size() - 1) > 0 ? l(l.size() - 1) : 1;
-    // The factorisation and the eigenvalues may disagree at the threshold:
-    // the smallest eigenvalue's vector counts then.
-    for (int k = 0; k < l.size() && (k == 0 || l(k) <= RANG_RELATIF * lmax); k++)
-        for (int j = 0; j < ns.rows(); j++)
-            if (fabs(vp.eigenvectors()(j, k)) > 1e-3) r->indetermine[point_de[j]] = true;
-}
-
-static int chef[MAXPOINTS];  // groups of computed points, by their rank in r->pt
-
 static int racine(int k) {
+    int* chef = pr.chef;
     while (chef[k] != k) k = chef[k] = chef[chef[k]];
     return k;
 }
@@ -65,6 +71,8 @@ static int racine(int k) {
 // obs its observations likewise; both in table order. Returns the group count.
 static int groupes(const resultat_precision* r, const int* rang, int* groupe, int* debut,
                    int* membres, int* odebut, int* obs, int* ogroupe) {
+    const modele_lin& modele = pr.modele;
+    int* chef = pr.chef;
     for (int k = 0; k < r->npc; k++) chef[k] = k;
     for (int i = 0; i < tab.nd; i++) {
         const ligne_lin& o = modele.ligne[i];
@@ -88,7 +96,7 @@ static int groupes(const resultat_precision* r, const int* rang, int* groupe, in
         debut[g + 1] += debut[g];
         odebut[g + 1] += odebut[g];
     }
-    static int place[MAXPOINTS + 1], oplace[MAXPOINTS + 1];
+    int *place = pr.place, *oplace = pr.oplace;
     for (int g = 0; g < ng; g++) {
         place[g] = debut[g];
         oplace[g] = odebut[g];
@@ -102,80 +110,57 @@ static int groupes(const resultat_precision* r, const int* rang, int* groupe, in
 // One group's block: its points' standard deviations, ellipses and steps, and
 // its observations' residuals and q_vv. 0 when the block is singular, after
 // marking its undetermined points.
-static int bloc(resultat_precision* r, const int* rang, const int* membres, int m, const int* obs,
-                int no, int* local, double* qvv) {
-    static int point_de[MAXINCONNUES];  // column of the block -> point index
+static int bloc(resultat_precision* r, const int* membres, int m, const int* obs, int no,
+                int* local, double* qvv) {
+    const modele_lin& modele = pr.modele;
+    int* point_de = pr.point_de;
     for (int j = 0; j < m; j++) {
         local[membres[j]] = j;
         point_de[2 * j] = point_de[2 * j + 1] = r->pt[membres[j]].ip;
+        int k = tab.tp[r->pt[membres[j]].ip].ninc;
+        pr.colonne[2 * k] = 2 * j;
+        pr.colonne[2 * k + 1] = 2 * j + 1;
     }
-    auto colonne = [&](int c) { return 2 * local[rang[c / 2]] + c % 2; };
+    const int* colonne = pr.colonne;
     int u = 2 * m;
-    // Normal equations N dx = A'Pl, each row holding at most MAXDERIV terms.
-    Eigen::MatrixXd N = Eigen::MatrixXd::Zero(u, u);
-    Eigen::VectorXd b = Eigen::VectorXd::Zero(u);
-    for (int q = 0; q < no; q++) {
-        const ligne_lin& o = modele.ligne[obs[q]];
-        for (int j = 0; j < o.nc; j++) {
-            int cj = colonne(o.col[j]);
-            b(cj) += o.p * o.a[j] * o.l;
-            for (int k = 0; k < o.nc; k++) N(cj, colonne(o.col[k])) += o.p * o.a[j] * o.a[k];
-        }
-    }
-    // Scaled to a unit diagonal, so that one relative threshold tells a pivot
-    // that is rounding noise; a zero diagonal is a coordinate nothing reads.
-    Eigen::VectorXd s(u);
-    bool singulier = false;
-    for (int j = 0; j < u; j++) {
-        if (N(j, j) > 0 && std::isfinite(N(j, j))) {
-            s(j) = 1 / sqrt(N(j, j));
-        } else {
-            s(j) = 0;
-            singulier = true;
-            r->indetermine[point_de[j]] = true;
-        }
-    }
-    Eigen::MatrixXd ns = s.asDiagonal() * N * s.asDiagonal();
-    for (int j = 0; j < u; j++)
-        if (s(j) == 0) ns(j, j) = 1;  // kept apart from the others, already named
-    Eigen::LDLT<Eigen::MatrixXd> f(ns);
-    const Eigen::VectorXd& piv = f.vectorD();
-    double dmax = piv.cwiseAbs().maxCoeff();
-    if (f.info() != Eigen::Success || !(dmax > 0) || !(piv.minCoeff() > RANG_RELATIF * dmax)) {
-        libres(ns, point_de, r);
+    if (pr.q.size() < (size_t)u * u) pr.q.resize((size_t)u * u);
+    if (pr.dx.size() < (size_t)u) pr.dx.resize(u);
+    double *dx = pr.dx.data(), *Q = pr.q.data();
+    for (int j = 0; j < u; j++) pr.libre[j] = false;
+    if (!inverse_bloc(modele, obs, no, colonne, u, dx, Q, pr.libre)) {
+        for (int j = 0; j < u; j++)
+            if (pr.libre[j]) r->indetermine[point_de[j]] = true;
         return 0;
     }
-    if (singulier) return 0;
-    Eigen::VectorXd dx = s.asDiagonal() * f.solve(s.asDiagonal() * b);
-    Eigen::MatrixXd Q = s.asDiagonal() * f.solve(Eigen::MatrixXd::Identity(u, u)) * s.asDiagonal();
+    auto q = [&](int i, int j) { return Q[i + (size_t)u * j]; };
     for (int j = 0; j < m; j++) {
         point_precision& e = r->pt[membres[j]];
         int c = 2 * j;
-        e.sx = sqrt(Q(c, c));
-        e.sy = sqrt(Q(c + 1, c + 1));
-        ellipse(Q(c, c), (Q(c, c + 1) + Q(c + 1, c)) / 2, Q(c + 1, c + 1), &e);
-        e.dx = dx(c);
-        e.dy = dx(c + 1);
+        e.sx = sqrt(q(c, c));
+        e.sy = sqrt(q(c + 1, c + 1));
+        ellipse(q(c, c), (q(c, c + 1) + q(c + 1, c)) / 2, q(c + 1, c + 1), &e);
+        e.dx = dx[c];
+        e.dy = dx[c + 1];
     }
-    for (int q = 0; q < no; q++) {
-        const ligne_lin& o = modele.ligne[obs[q]];
+    for (int k = 0; k < no; k++) {
+        const ligne_lin& o = modele.ligne[obs[k]];
         double adx = 0, aqa = 0;
         for (int j = 0; j < o.nc; j++) {
-            int cj = colonne(o.col[j]);
-            adx += o.a[j] * dx(cj);
-            for (int k = 0; k < o.nc; k++) aqa += o.a[j] * Q(cj, colonne(o.col[k])) * o.a[k];
+            int cj = colonne[o.col[j]];
+            adx += o.a[j] * dx[cj];
+            for (int i = 0; i < o.nc; i++) aqa += o.a[j] * q(cj, colonne[o.col[i]]) * o.a[i];
         }
-        r->obs[obs[q]].v = adx - o.l;
-        qvv[obs[q]] = 1 / o.p - aqa;
+        r->obs[obs[k]].v = adx - o.l;
+        qvv[obs[k]] = 1 / o.p - aqa;
     }
     return 1;
 }
 
 void calcule_precision(resultat_precision* r) {
-    static int rang[MAXPOINTS];  // ninc -> rank of the point in r->pt, -1 when no point has it
-    static int groupe[MAXPOINTS], debut[MAXPOINTS + 1], membres[MAXPOINTS], local[MAXPOINTS];
-    static int odebut[MAXPOINTS + 1], obs[MAXDONNEES], ogroupe[MAXDONNEES];
-    static double qvv[MAXDONNEES];
+    int *rang = pr.rang, *groupe = pr.groupe, *debut = pr.debut, *membres = pr.membres;
+    int *local = pr.local, *odebut = pr.odebut, *obs = pr.obs, *ogroupe = pr.ogroupe;
+    double* qvv = pr.qvv;
+    modele_lin& modele = pr.modele;
     r->etat = PRECISION_FAITE;
     r->npc = 0;
     r->faute = -1;
@@ -184,7 +169,7 @@ void calcule_precision(resultat_precision* r) {
         r->indetermine[i] = false;
         int k = tab.tp[i].ninc;
         if (k < 0) continue;
-        ici[k] = coordpoint(i);
+        pr.ici[k] = coordpoint(i);
         rang[k] = r->npc;
         r->pt[r->npc++].ip = i;
     }
@@ -196,14 +181,14 @@ void calcule_precision(resultat_precision* r) {
         r->etat = SANS_OBSERVATION;
         return;
     }
-    lineariser(ici, &modele);
+    lineariser(pr.ici, &modele);
     r->n = modele.ndans;
     r->u = 2 * r->npc;
     r->r = r->n - r->u;
     int ng = groupes(r, rang, groupe, debut, membres, odebut, obs, ogroupe);
     bool singuliere = false;
     for (int g = 0; g < ng; g++)
-        if (!bloc(r, rang, membres + debut[g], debut[g + 1] - debut[g], obs + odebut[g],
+        if (!bloc(r, membres + debut[g], debut[g + 1] - debut[g], obs + odebut[g],
                   odebut[g + 1] - odebut[g], local, qvv))
             singuliere = true;
     if (singuliere) {
@@ -236,9 +221,8 @@ void calcule_precision(resultat_precision* r) {
     }
     if (wmax > SEUIL_FAUTE) r->faute = imax;
     if (r->r > 0) {
-        boost::math::chi_squared_distribution<double> loi(r->r);
-        r->bas = boost::math::quantile(loi, 0.025);
-        r->haut = boost::math::quantile(loi, 0.975);
+        r->bas = quantile_chi2(r->r, 0.025);
+        r->haut = quantile_chi2(r->r, 0.975);
     }
 }
 
@@ -259,6 +243,8 @@ static void dessine_ellipses(const resultat_precision* r, double f) {
 }
 
 void cmd_precision(const commande&) {
+    resultat_precision& rp = pr.rp;
+    const modele_lin& modele = pr.modele;
     calcule_precision(&rp);
     if (rp.etat == SANS_RESOLUTION) {
         printf("# PRECISION: aucun point calcule, lancez d'abord RESOUDRE ou CALCULER\n");

@@ -9,7 +9,6 @@
 
 constexpr double SEUIL_FAUTE = 3.29;       // |w| beyond: a blunder (significance 0.001)
 constexpr double REDONDANCE_NULLE = 1e-9;  // redundancy number below: nothing controls it
-constexpr double RANG_RELATIF = 1e-10;     // pivot of the scaled normal matrix below: singular
 constexpr double DEMI_AXE_PIXELS = 20;     // the largest drawn semi-axis, pixels
 
 enum etat_precision {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -56,21 +57,17 @@ TEST(Ajuster, DenseAndSparseNormalEquationsReachTheSameOptimum) {
         reseau(m);
         for (int i = 0; i < tab.np; i++) tab.tp[i].ninc = i < 4 ? -1 : i - 4;
         placement(t[creux], m);
-        normales_creuses = creux;
+        normales_reg.creuses = creux;
         int it;
         EXPECT_EQ(ajustement(t[creux], m, MAXITERATIONS, &it, &obj[creux]), CONVERGE);
         EXPECT_LT(it, 10);
         // At the optimum a Gauss-Newton step no longer moves anything.
-        normales s;
-        prepare(s, m);
-        static modele_lin mod;
-        lineariser(t[creux], &mod);
-        assemble(mod, s);
-        Eigen::VectorXd dx;
-        ASSERT_TRUE(resout(s, 0, dx));
-        EXPECT_LT(dx.cwiseAbs().maxCoeff(), 1e-9);
+        double dx[2 * m], plus = 0;
+        ASSERT_TRUE(correction(t[creux], m, dx));
+        for (double d : dx) plus = std::max(plus, fabs(d));
+        EXPECT_LT(plus, 1e-9);
     }
-    normales_creuses = -1;
+    normales_reg.creuses = -1;
     EXPECT_NEAR(obj[0], obj[1], 1e-9 * obj[0]);
     for (int k = 0; k < m; k++) {
         EXPECT_NEAR(t[0][k].x, t[1][k].x, 1e-8);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "adjust/etat.h"
 #include "commands/settings.h"
 #include "survey/geometrie.h"
 #include "commands/remise.h"
@@ -178,6 +179,30 @@ TEST_F(Placement, TheShapeOnItsOwnThenMovedOntoTheKnownPoints) {
             EXPECT_NEAR(t[k].y, verite[k].y, 1e-4);
         }
     }
+}
+
+// The centre of the known points and the sum of their distances from it:
+// with a computed point that has a position, only when it is asked for.
+TEST_F(Placement, CentreOfTheKnownPoints) {
+    int u = inconnu("U", 30, 40);
+    tab.tp[u].x = 30, tab.tp[u].y = 40;
+    inconnu("V", 1, 1);  // no position
+    coord c;
+    double somme;
+    ASSERT_EQ(centre_des_connus(true, &c, &somme), 4);
+    EXPECT_DOUBLE_EQ(c.x, 55);
+    EXPECT_DOUBLE_EQ(c.y, 47.5);
+    EXPECT_NEAR(somme, hypot(55, 47.5) + hypot(45, 47.5) + hypot(55, 52.5) + hypot(65, 42.5), 1e-9);
+    ASSERT_EQ(centre_des_connus(false, &c, &somme), 5);
+    EXPECT_DOUBLE_EQ(c.x, 50);
+    EXPECT_DOUBLE_EQ(c.y, 46);
+    EXPECT_NEAR(somme, hypot(50, 46) + hypot(50, 46) + hypot(50, 54) + hypot(70, 44) + hypot(20, 6),
+                1e-9);
+    reset_tables();
+    EXPECT_EQ(centre_des_connus(false, &c, &somme), 0);
+    EXPECT_EQ(c.x, 0);
+    EXPECT_EQ(c.y, 0);
+    EXPECT_EQ(somme, 0);
 }
 
 // Nothing ties them to the known points: spread, apart from each other and
