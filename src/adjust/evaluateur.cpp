@@ -69,7 +69,8 @@ int suivant1(int* b, coord* d, int count, int a) {
     return 0;
 }
 
-// The plain evaluator, on the calling thread's array.
+// The plain evaluator, on the calling thread's array: it keeps nothing, so
+// what a search moves needs no telling.
 
 static void plein_rien() {}
 static void plein_k(int) {}
