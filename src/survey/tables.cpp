@@ -55,12 +55,6 @@ int connu(coord c) { return c.x != INCONNU && c.y != INCONNU; }
 
 coord coordpoint(int i) { return coord{tab.tp[i].x, tab.tp[i].y, tab.tp[i].z}; }
 
-double sigma_effectif(const donnee& d) {
-    if (d.sigma != 0) return d.sigma;
-    if (d.type == 'D') return d.valeur * reg.sigmad1 + reg.sigmad;
-    return reg.sigmaangle;
-}
-
 int points_de(const donnee& o, int* p) {
     if (o.type == 'D' || o.type == 'G') {
         p[0] = o.p1, p[1] = o.p2;

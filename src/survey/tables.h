@@ -2,6 +2,7 @@
 #pragma once
 
 #include "commands/commande.h"
+#include "commands/settings.h"
 
 constexpr double INCONNU = -1e9;  // marks a coordinate that is not known
 constexpr int MAXPOINTS = 1000;
@@ -59,7 +60,12 @@ int connu(coord c);
 coord coordpoint(int i);
 
 // The observation's sigma, or the default of the settings when it is 0.
-double sigma_effectif(const donnee& d);
+// Inline: the misfit asks for it at every term.
+inline double sigma_effectif(const donnee& d) {
+    if (d.sigma != 0) return d.sigma;
+    if (d.type == 'D') return d.valeur * reg.sigmad1 + reg.sigmad;
+    return reg.sigmaangle;
+}
 
 // The points that observation o reads, p1, p2 (and p3 for an angle), into p;
 // returns how many (0 for a kind that reads none).
