@@ -1,7 +1,8 @@
-// libFuzzer entry: runs the input loop's line function in-process on
-// arbitrary bytes, after one remise_a_zero. The input is a console session, optionally followed by files for LIRE, LIRECAN
-// and LIREOBS, each introduced by a line "%%% NAME" (letters, digits, '.',
-// '_', '-'). The files live in a private working directory emptied between
+// libFuzzer entry: runs the input loop in-process on arbitrary bytes, after
+// one remise_a_zero, every line through the loop's line function. The input
+// is a console session, optionally followed by files for LIRE, LIRECAN and
+// LIREOBS, each introduced by a line "%%% NAME" (letters, digits, '.', '_',
+// '-'). The files live in a private working directory emptied between
 // inputs. The console's lines are cut from the input as a stream would give
 // them; a command file's are read as the program reads them.
 //
@@ -24,7 +25,6 @@
 #include "adjust/interruption.h"
 #include "commands/interp.h"
 #include "commands/remise.h"
-#include "commands/sources.h"
 #include "graphw/graphw.h"
 #include "graphw/picture.h"
 
@@ -80,6 +80,18 @@ void ecrit_fichier(const uint8_t* p, const uint8_t* fin) {
     fclose(f);
 }
 
+// The console's lines, cut from the input as a stream would give them.
+const char* console;
+const char* console_fin;
+
+void ligne_console(std::string& l, bool* fin) {
+    const char* q = (const char*)memchr(console, '\n', (size_t)(console_fin - console));
+    *fin = !q;
+    const char* e = q ? q + 1 : console_fin;
+    l.assign(console, (size_t)(e - console));
+    console = e;
+}
+
 // At exit: the working directory and its parents up to the private root go.
 void nettoie() {
     remise_a_zero();
@@ -123,35 +135,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     remise_a_zero();
     vide_dossier();
     const uint8_t* bout = data + size;
-    const uint8_t* console_fin = cherche(data, bout);
-    for (const uint8_t* p = console_fin; p < bout;) {
+    const uint8_t* bout_console = cherche(data, bout);
+    for (const uint8_t* p = bout_console; p < bout;) {
         const uint8_t* debut = p + sizeof MARQUE - 1;
         const uint8_t* apres = cherche(debut, bout);
         ecrit_fichier(debut, apres);
         p = apres;
     }
-    // The console's lines one by one, the command files' through the program's
-    // own read, until the loop ends.
-    const char* p = (const char*)data;
-    const char* console = (const char*)console_fin;
-    static std::string l;
+    console = (const char*)data;
+    console_fin = (const char*)bout_console;
     minuterie(BUDGET_US, RELANCE_US);
-    for (;;) {
-        if (apres_interruption()) retour_console();
-        lecture_fichier(lec.source != nullptr);
-        bool fin;
-        origine d = lec.source ? FICHIER : CONSOLE;
-        if (lec.source) {
-            lit_ligne(lec.source, l, &fin);
-        } else {
-            const char* q = (const char*)memchr(p, '\n', (size_t)(console - p));
-            fin = !q;
-            const char* e = q ? q + 1 : console;
-            l.assign(p, (size_t)(e - p));
-            p = e;
-        }
-        if (ligne_lue(l.data(), (long)l.size(), d, fin) != CONTINUER) break;
-    }
+    interp(ligne_console);
     minuterie(0, 0);
     fflush(stdout);
     remise_a_zero();

@@ -102,10 +102,7 @@ static long long plein_grille(double step, double e0) {
     int encore;
     do {
         if (interrompu()) return -2;
-        for (int p = 0; p < res.npt; p++) {
-            t[p].x = (d[p].x - Hg) * step + res.estim[p].x;
-            t[p].y = (d[p].y - Hg) * step + res.estim[p].y;
-        }
+        for (int p = 0; p < res.npt; p++) t[p] = a_grille(p, d[p].x, d[p].y, step);
         double e1 = ecart_plein(t);
         if (e0 > e1) {
             e0 = e1;

@@ -16,6 +16,7 @@
 suite ligne_lue(const char* octets, long n, origine d, bool fin) {
     static char ligne[MAXLIGNE];
     static commande c;
+    if (n <= 0 && !fin) return CONTINUER;  // nothing read, nothing met
     journal_octets(octets, n);
     bool trop_long = n > MAXLIGNE - 1;
     if (trop_long) printf("# Ligne trop longue (limite %d caracteres): ligne refusee\n", MAXLIGNE - 1);
@@ -70,7 +71,7 @@ void lit_ligne(FILE* f, std::string& l, bool* fin) {
     }
 }
 
-int interp() {
+int interp(void (*console)(std::string& l, bool* fin)) {
     static std::string l;
     mots_console();
     for (;;) {
@@ -78,7 +79,12 @@ int interp() {
         lecture_fichier(lec.source != nullptr);
         origine d = lec.source ? FICHIER : CONSOLE;
         bool fin;
-        lit_ligne(lec.source ? lec.source : lec.entree ? lec.entree : stdin, l, &fin);
+        if (d == FICHIER)
+            lit_ligne(lec.source, l, &fin);
+        else if (console)
+            console(l, &fin);
+        else
+            lit_ligne(lec.entree ? lec.entree : stdin, l, &fin);
         suite s = ligne_lue(l.data(), (long)l.size(), d, fin);
         if (s != CONTINUER) return s == FIN_TERMINER ? 0 : 1;
     }

@@ -25,4 +25,7 @@ void lit_ligne(FILE* f, std::string& l, bool* fin);
 
 // Reads lines from the current source and runs them until the loop ends;
 // returns the exit status: 0 after TERMINER, 1 at the end of the console input.
-int interp();
+// A command file's lines come through lit_ligne; the console's through console
+// when it is given (one line into l, as lit_ligne gives it), else from
+// lec.entree or the standard input.
+int interp(void (*console)(std::string& l, bool* fin) = nullptr);

@@ -272,10 +272,10 @@ void cmd_ajuster(const commande&) {
     // from each origin; last, for points that had positions, where they are.
     // A regular result, then the lower objective, is kept.
     depart departs[VARIANTES + ORIGINES + 1];
-    int nd = 0;
-    for (int v = 0; v < VARIANTES; v++) departs[nd++] = depart{VARIANTE, v, false};
-    for (int o = 0; o < ORIGINES; o++) departs[nd++] = depart{ORIGINE, o, false};
-    if (reprise) departs[nd++] = depart{TABLE, 0, true};
+    int ndep = 0;
+    for (int v = 0; v < VARIANTES; v++) departs[ndep++] = depart{VARIANTE, v, false};
+    for (int o = 0; o < ORIGINES; o++) departs[ndep++] = depart{ORIGINE, o, false};
+    if (reprise) departs[ndep++] = depart{TABLE, 0, true};
     passe p{};
     bool regulier = false, garde = false, variantes_finies = false;
     const coord* retenu = neuf;
@@ -283,7 +283,7 @@ void cmd_ajuster(const commande&) {
         return p.fin == ARRETE || (regulier && !au_dela(neuf, count, p.obj, ELOIGNE));
     };
     int no = 0;  // origins found
-    for (int i = 0; i < nd && p.fin != ARRETE; i++) {
+    for (int i = 0; i < ndep && p.fin != ARRETE; i++) {
         const depart& d = departs[i];
         coord* t = essai;  // where the start's positions are, and its result
         if (d.genre == VARIANTE) {
