@@ -147,7 +147,7 @@ bool vraisemblable(const coord* t, int count, double obj) {
 passe suite(coord* t, int count, passe p) {
     passe q{};
     q.fin = ajustement(t, count, MAXITERATIONS - p.iterations, &q.iterations, &q.obj, 0,
-                       PAS_MAX * res.dmoy);
+                       PAS_MAX * etendue_placement());
     q.iterations += p.iterations;
     return q;
 }
@@ -156,7 +156,7 @@ passe suite(coord* t, int count, passe p) {
 // MAXITERATIONS when the objective is sound by then or when sans_essai.
 passe itere(coord* t, int count, bool sans_essai) {
     passe p{};
-    p.fin = ajustement(t, count, ESSAI_ITERATIONS, &p.iterations, &p.obj, 0, PAS_MAX * res.dmoy);
+    p.fin = ajustement(t, count, ESSAI_ITERATIONS, &p.iterations, &p.obj, 0, PAS_MAX * etendue_placement());
     if (p.fin == NON_CONVERGE && (sans_essai || vraisemblable(t, count, p.obj)))
         p = suite(t, count, p);
     return p;

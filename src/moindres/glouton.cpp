@@ -179,7 +179,7 @@ static int meilleur(int ip, const lieu* l, int m, coord ref, coord* c, bool* dou
             coord cand[2];
             int nc = rencontre(l[i], l[j], cand);
             for (int k = 0; k < nc; k++) {
-                if (!libre_pour(ip, cand[k]) || dist(cand[k], pl.centre) > HORS_SITE * pl.rayon)
+                if (!libre_pour(ip, cand[k]) || dist(cand[k], pl.centre) > pl.hors_site)
                     continue;
                 double s = accord(ip, cand[k]), e = dist(cand[k], ref);
                 bool egal = fabs(s - best) <= 1e-6;

@@ -66,7 +66,7 @@ static double accord_groupe(int a, coord dt) {
     for (int j = a; j >= 0; j = pl.suivant[j]) {
         coord ici_j{pl.loc[j].x + dt.x, pl.loc[j].y + dt.y, 0};
         if (!libre_pour(j, ici_j) ||
-            (pl.cadre < 0 && dist(ici_j, pl.centre) > HORS_SITE * pl.rayon))
+            (pl.cadre < 0 && dist(ici_j, pl.centre) > pl.hors_site))
             return INFINITY;
         for (int k = pl.debut[j]; k < pl.debut[j + 1]; k++) {
             const donnee& o = tab.td[pl.obs[k]];

@@ -34,8 +34,8 @@ options_placement options_de(int variante, int count) {
     return o;
 }
 
-// The median of the observed distances, or a quarter of the mean distance
-// of the fixed points without any: how far apart neighbours stand.
+// The median of the observed distances, or 0 without any: how far apart
+// neighbours stand.
 double distance_voisins() {
     double* d = pl.distances;
     int n = 0;
@@ -43,7 +43,7 @@ double distance_voisins() {
         if (tab.td[i].type == 'D' && tab.td[i].facteur > 0 && tab.td[i].valeur > 0 &&
             std::isfinite(tab.td[i].valeur))
             d[n++] = tab.td[i].valeur;
-    if (n == 0) return pl.rayon / 4;
+    if (n == 0) return 0;
     std::nth_element(d, d + n / 2, d + n);
     return d[n / 2];
 }
@@ -59,7 +59,19 @@ void debut_placement(int* ip_de, int count) {
     double somme;
     int nf = centre_des_connus(true, &pl.centre, &somme);
     pl.rayon = nf > 0 && somme > 0 ? somme / nf : 1.0;
-    pl.portee = distance_voisins();
+    // A side: the median observed distance, or without any the known points'
+    // spacing.
+    double cote = distance_voisins();
+    bool mesures = cote > 0;
+    pl.portee = mesures ? cote : pl.rayon / 4;
+    if (!mesures) cote = 2 * pl.rayon;
+    // A network held by one known point, or by a few close together, spreads
+    // as far as its measured sides reach: about half a side times the square
+    // root of the number of points, as points on a grid or around a loop
+    // stand; and no further than all of them in a row.
+    double etale = cote * sqrt((double)(count + nf)) / 2;
+    if (mesures && std::isfinite(etale) && etale > pl.rayon) pl.rayon = etale;
+    pl.hors_site = std::max(HORS_SITE * pl.rayon, (count + nf) * cote);
     for (int i = 0; i < tab.np; i++) pl.groupe[i] = -1;
     change_version();
     index_observations();
@@ -286,3 +298,5 @@ int plus_observes(int count, int* ordre, int combien) {
     for (int k = 0; k < count; k++) m[k] = pl.debut[ip_de[k] + 1] - pl.debut[ip_de[k]];
     return les_plus_grands(m, count, ordre, combien);
 }
+
+double etendue_placement() { return pl.rayon; }

@@ -49,3 +49,9 @@ int placement_relatif(coord* t, int count, int origine);
 // The combien unknown points (their ninc) with the most observations, most
 // first, in ordre; returns how many.
 int plus_observes(int count, int* ordre, int combien);
+
+// How far the network spreads around the centre of the fixed points
+// (metres): their mean distance from it, or, when the observed distances
+// reach further, as far as those put the points. Measured by every call
+// above; the last one's.
+double etendue_placement();

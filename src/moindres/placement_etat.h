@@ -90,6 +90,9 @@ struct etat_placement {
     coord centre;
     double rayon;
     double portee;  // how far apart neighbours stand (metres)
+    // No candidate beyond this distance from the centre is a place (metres):
+    // HORS_SITE mean distances, or every point in a row of sides of portee.
+    double hors_site;
     std::vector<cote> cotes;
     std::map<std::pair<int, int>, int> cote_de;
     attente at[MAXPOINTS];

@@ -11,6 +11,9 @@ Usage: ajustement.py EXECUTABLE TEST, TEST one of:
                   optimum; the others are refused
   faibles         weak networks of 100 points: most of those determined reach
                   the optimum
+  genres          networks of the kinds that field work gives: one known point
+                  and bearings, a bearing of a tiny sigma, sides of 27 km;
+                  every one at the optimum
   apres_resoudre  small networks solved by RESOUDRE, then AJUSTER: the optimum
                   even where the search stopped in a wrong minimum
   journal         the journal of a session with AJUSTER replays to the same table
@@ -33,6 +36,7 @@ except ImportError:
 import ajuster_ref as ref  # noqa: E402
 from precision_ref import quantile_chi2  # noqa: E402
 from reseau_bruite import reseau  # noqa: E402
+import reseaux_types  # noqa: E402
 
 BANNIERE = "# Logiciel de calculs topographiques\n# Tapez aide pour avoir de l'aide\n\n"
 
@@ -75,10 +79,10 @@ def attendu(lignes):
     return r
 
 
-def compare(r, sortie, exact, quoi):
+def compare(r, sortie, exact, quoi, tolerance=1e-6):
     """AJUSTER's lines against the reference optimum: the same objective and
-    coordinates, to the printed digits when exact, else within 1e-6 m (a value
-    on a rounding boundary). Returns 1 when every digit is the same."""
+    coordinates, to the printed digits when exact, else within tolerance (a
+    value on a rounding boundary). Returns 1 when every digit is the same."""
     pos, obj = r.optimum()
     fin = apres(sortie, "# Ajustement: ")
     # Beyond the 99.9 % quantile of chi-square, the objective is said to be
@@ -106,7 +110,7 @@ def compare(r, sortie, exact, quoi):
               *sorted(set(attendues) ^ set(vues)))
     ecart = max(max(abs(xy[r.noms[i]][0] - pos[i][0]), abs(xy[r.noms[i]][1] - pos[i][1]))
                 for i in r.inconnus())
-    if ecart > 1.0001e-6 or abs(float(m.group(1)) - obj) > 1e-6 * max(1, obj):
+    if ecart > 1.0001 * tolerance or abs(float(m.group(1)) - obj) > 1e-6 * max(1, obj):
         echec("%s: %g m from the optimum, objective %s against %f" % (quoi, ecart, m.group(1), obj))
     return 1 if meme else 0
 
@@ -233,6 +237,28 @@ def faibles(exe):
         echec("only %d of %d determined weak networks at the optimum" % (atteints, len(determines)))
 
 
+def genres(exe):
+    """One known point and bearings, a bearing of sigma 3e-7 grads, sides of
+    27 km, from 3 to 100 unknown points (59 for the tiny bearing's, five
+    observations a point, within the table): each reaches the optimum. At the
+    end of a chain of 100 triangles of 27 km the objective is so flat that
+    the last digits of an angle's computation move the optimum by some 1e-5 m."""
+    from concurrent.futures import ThreadPoolExecutor
+
+    def un(cas):
+        genre, n, graine = cas
+        lignes = reseaux_types.GENRES[genre](random.Random(graine), n)
+        sortie = lance(exe, lignes + ["ESTOP=0.00001", "AJUSTER"])
+        compare(attendu(lignes), sortie, False, "%s, %d points, seed %d" % cas,
+                3e-5 if genre == "longs_cotes" else 1e-6)
+
+    cas = [(g, n, graine) for g in reseaux_types.GENRES
+           for n in (3, 10, 40, 59 if g == "gisement_fin" else 100) for graine in range(3)]
+    with ThreadPoolExecutor(8) as ex:
+        list(ex.map(un, cas))
+    print("%d networks at the optimum" % len(cas))
+
+
 def apres_resoudre(exe):
     faux = 0
     for graine in range(100):
@@ -273,7 +299,7 @@ def journal(exe):
         echec("the journal lacks AJUSTER's results", texte)
 
 
-TESTS = {f.__name__: f for f in (mixte, simules, faibles, apres_resoudre, journal)}
+TESTS = {f.__name__: f for f in (mixte, simules, faibles, genres, apres_resoudre, journal)}
 
 if __name__ == "__main__":
     TESTS[sys.argv[2]](os.path.abspath(sys.argv[1]))

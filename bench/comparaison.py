@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Whole-process timing of AJUSTER and PRECISION on networks of every kind,
+and, when a build of the peer adjuster gama-local is given, of the same
+least-squares problem through it, side by side: the median of interleaved
+runs, the ratio, and whether both reach the same coordinates and Sigma0.
+
+Usage: bench/comparaison.py TAVELO [GAMA_LOCAL] [--runs N]
+The networks come from tests/outils (reseau_bruite.py, reseaux_types.py);
+a session is the known points, the observations with their sigmas,
+ESTOP=0.00001, AJUSTER, PRECISION, TERMINER.
+"""
+import os
+import random
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(ICI, "..", "tests", "outils"))
+from reseau_bruite import reseau  # noqa: E402
+import reseaux_types  # noqa: E402
+
+RESEAUX = [  # (name, generator, unknown points)
+    ("triangle", lambda r, n: reseau(r, n, 6, nconnus=2), 1),
+    ("anneau 3", lambda r, n: reseau(r, n, 12, nconnus=4), 3),
+    ("anneau 10", lambda r, n: reseau(r, n, 40, nconnus=6), 10),
+    ("anneau 40", lambda r, n: reseau(r, n, 160, nconnus=8), 40),
+    ("anneau 100", lambda r, n: reseau(r, n, 300, nconnus=16), 100),
+    ("gisements 5", reseaux_types.gisements, 5),
+    ("gisements 20", reseaux_types.gisements, 20),
+    ("gisements 100", reseaux_types.gisements, 100),
+    ("gisement_fin 10", reseaux_types.gisement_fin, 10),
+    ("gisement_fin 40", reseaux_types.gisement_fin, 40),
+    ("longs_cotes 10", reseaux_types.longs_cotes, 10),
+    ("longs_cotes 100", reseaux_types.longs_cotes, 100),
+]
+
+
+def session(lignes):
+    obs = [l for l in lignes if not l.startswith("#")]
+    return obs + ["ESTOP=0.00001", "AJUSTER", "PRECISION", "TERMINER"]
+
+
+def gama_xml(lignes):
+    """The session as gama-local's input: x north (tavelo's Y), y east
+    (tavelo's X), clockwise angles in grads, sigmas in mm and cc."""
+    xy, obs = {}, []
+    for l in lignes:
+        m = re.match(r"^([XY])\((\w+)\)=(\S+)$", l)
+        if m:
+            xy.setdefault(m.group(2), {})[m.group(1)] = m.group(3)
+            continue
+        m = re.match(r"^(D|G|ANGLE)\(([^)]*)\)=([^~]+)(?:~(\S+))?$", l)
+        if not m:
+            continue
+        args, v = m.group(2).split(","), m.group(3)
+        # without ~s, the settings at start-up: SIGMAD + SIGMAD1 x d, SIGMAANGLE
+        s = float(m.group(4) or 0) or (0.002 + 0.00002 * float(v) if m.group(1) == "D" else 0.003)
+        if m.group(1) == "D":
+            obs.append('<distance from="%s" to="%s" val="%s" stdev="%.9g" />'
+                       % (args[0], args[1], v, s * 1000))
+        elif m.group(1) == "G":
+            obs.append('<azimuth from="%s" to="%s" val="%s" stdev="%.9g" />'
+                       % (args[0], args[1], v, s * 1e4))
+        else:
+            obs.append('<angle from="%s" bs="%s" fs="%s" val="%s" stdev="%.9g" />'
+                       % (args[1], args[0], args[2], v, s * 1e4))
+    noms = []
+    for l in lignes:
+        for n in re.findall(r"[(,](\w+)", l.split("=")[0]):
+            if n not in noms:
+                noms.append(n)
+    points = []
+    for n in noms:
+        if n in xy:
+            points.append('<point id="%s" x="%s" y="%s" fix="xy" />' % (n, xy[n]["Y"], xy[n]["X"]))
+        else:
+            points.append('<point id="%s" adj="xy" />' % n)
+    return ('<?xml version="1.0" ?>\n'
+            '<gama-local xmlns="http://www.gnu.org/software/gama/gama-local">\n'
+            '<network axes-xy="ne" angles="left-handed">\n'
+            '<parameters sigma-apr="1" conf-pr="0.95" tol-abs="1000000000" sigma-act="apriori" />\n'
+            '<points-observations>\n' + "\n".join(points) + "\n<obs>\n" + "\n".join(obs) +
+            "\n</obs>\n</points-observations>\n</network>\n</gama-local>\n")
+
+
+def resultat_tavelo(sortie):
+    xy = {}
+    for m in re.finditer(r"^([XY])\((\w+)\)=(\S+)$", sortie, re.M):
+        xy.setdefault(m.group(2), [0.0, 0.0])[m.group(1) == "Y"] = float(m.group(3))
+    s0 = re.search(r"^# Sigma0=(\S+)", sortie, re.M)
+    return xy, float(s0.group(1)) if s0 else None
+
+
+def resultat_gama(fichier):
+    texte = open(fichier).read()
+    adj = texte[texte.find("<adjusted>"):]
+    xy = {m.group(1): [float(m.group(3)), float(m.group(2))] for m in re.finditer(
+        r"<point> <id>(\w+)</id> <x>(\S+)</x> <y>(\S+)</y>", adj)}
+    m = re.search(r"<m0-aposteriori[^>]*>\s*([^<\s]+)", texte) or \
+        re.search(r"<aposteriori[^>]*>\s*([^<\s]+)", texte)
+    return xy, float(m.group(1)) if m else None
+
+
+
+def main():
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    runs = 21
+    if "--runs" in sys.argv:
+        runs = int(sys.argv[sys.argv.index("--runs") + 1])
+    tavelo = args[0]
+    gama = args[1] if len(args) > 1 and os.access(args[1], os.X_OK) else None
+    env = dict(os.environ, DISPLAY="")
+    tmp = tempfile.mkdtemp()
+    print("%-16s %5s %10s %10s %7s  %s" % ("network", "pts", "tavelo ms", "gama ms", "ratio",
+                                            "same result"))
+    pire = 0
+    for nom, gen, n in RESEAUX:
+        lignes = gen(random.Random(7), n)
+        entree = ("\n".join(session(lignes)) + "\n").encode()
+        xml = os.path.join(tmp, "r.xml")
+        res = os.path.join(tmp, "res.xml")
+        with open(xml, "w") as f:
+            f.write(gama_xml(lignes))
+        tt, tg = [], []
+        for _ in range(runs):
+            a = time.perf_counter()
+            p = subprocess.run([tavelo], input=entree, capture_output=True, env=env)
+            tt.append(time.perf_counter() - a)
+            if gama:
+                a = time.perf_counter()
+                subprocess.run([gama, xml, "--xml", res], capture_output=True)
+                tg.append(time.perf_counter() - a)
+        mt = statistics.median(tt) * 1000
+        ligne = "%-16s %5d %10.2f" % (nom, n, mt)
+        if gama:
+            mg = statistics.median(tg) * 1000
+            xt, st = resultat_tavelo(p.stdout.decode())
+            xg, sg = resultat_gama(res)
+            ecart = max((abs(xt[k][0] - xg[k][0]) + abs(xt[k][1] - xg[k][1])
+                         for k in xg if k in xt), default=float("inf"))
+            if len(xt) < len(xg):
+                ecart = float("inf")
+            meme = "coordinates %.1e m, Sigma0 %s / %s" % (ecart, st, sg)
+            ligne += " %10.2f %7.2f  %s" % (mg, mt / mg, meme)
+            pire = max(pire, mt / mg)
+        print(ligne, flush=True)
+    if gama:
+        print("worst ratio tavelo / gama-local: %.2f" % pire)
+
+
+if __name__ == "__main__":
+    main()
