@@ -36,6 +36,9 @@ constexpr double CHI2_SEUIL = 0.999;
 constexpr int BASCULES = 4;
 constexpr int PIRES = 3;
 constexpr int ANNEAUX = 2;
+// The misfitting points of a refused result placed again together, in every
+// way of guessing: at most this many times in all.
+constexpr int REGROUPEMENTS = 8 * VARIANTES;
 // When no way of guessing gives a sound result, the network's shape is
 // placed on its own, in the frame of each of its ORIGINES most observed
 // points in turn.
@@ -55,6 +58,8 @@ struct etat_ajuster {
     coord ici[MAXPOINTS], neuf[MAXPOINTS], essai[MAXPOINTS], quelconques[MAXPOINTS];
     bool faible[MAXPOINTS];
     int origines[ORIGINES];
+    bool douteux[MAXPOINTS];  // points of misfitting observations
+    int regroupements;        // of them placed again, still allowed
 };
 etat_ajuster aj;
 
@@ -162,6 +167,37 @@ passe itere(coord* t, int count, bool sans_essai) {
     return p;
 }
 
+// A result at t that the chi-square test refuses: the points of the
+// observations that misfit, placed again together from the rest, in every
+// way of guessing, round after round while that lowers the objective; the
+// best is kept in t.
+passe regroupe(coord* t, int count, passe p, bool* regulier, bool* faible) {
+    coord* encore = aj.encore;
+    for (int tour = 0; tour < BASCULES && p.fin != ARRETE; tour++) {
+        if (p.obj <= chi2_haut(surabondance(t, count)) ||
+            points_douteux(t, count, MAUVAIS, aj.douteux) == 0)
+            break;
+        bool mieux = false;
+        for (int v = 0; v < VARIANTES && p.fin != ARRETE && aj.regroupements > 0; v++) {
+            aj.regroupements--;
+            for (int k = 0; k < count; k++) encore[k] = t[k];
+            replacement(encore, count, INFINITY, aj.douteux, v);
+            passe e = itere(encore, count, false);
+            if (e.fin == ARRETE) {
+                p.fin = ARRETE;
+                break;
+            }
+            if (e.obj < p.obj * (1 - 1e-6) && reguliere(encore, count, faible, false)) {
+                p = e;
+                *regulier = mieux = true;
+                for (int k = 0; k < count; k++) t[k] = encore[k];
+            }
+        }
+        if (!mieux) break;
+    }
+    return p;
+}
+
 // From the starting positions in t: the iteration, then rounds of placing
 // again the points that a wrong guess left in a wrong minimum (they fit their
 // own observations badly, or sit where the normal equations are singular)
@@ -215,6 +251,7 @@ passe depuis(coord* t, int count, int variante, bool* regulier, bool* faible) {
             }
         if (!mieux) break;
     }
+    p = regroupe(t, count, p, regulier, faible);
     // The start kept, iterated to the end if it was only tried.
     if (p.fin == NON_CONVERGE && p.iterations < MAXITERATIONS) {
         p = suite(t, count, p);
@@ -266,6 +303,7 @@ void cmd_ajuster(const commande&) {
         return;
     }
     res.npt = count;
+    aj.regroupements = REGROUPEMENTS;
     debut_calcul();
     // The starts in turn: each way of guessing until a regular result with a
     // sound objective; while that is far off, the shape placed on its own

@@ -299,4 +299,23 @@ int plus_observes(int count, int* ordre, int combien) {
     return les_plus_grands(m, count, ordre, combien);
 }
 
+int points_douteux(const coord* t, int count, double seuil, bool* douteux) {
+    int* ip_de = pl.ip_pieces;
+    places_en(t, ip_de, count);
+    for (int k = 0; k < count; k++) douteux[k] = false;
+    int n = 0, p[3];
+    for (int i = 0; i < tab.nd; i++) {
+        const donnee& o = tab.td[i];
+        int m = points_de(o, p);
+        if (o.facteur <= 0 || m == 0) continue;
+        double e = terme(o, pl.ou[o.p1], pl.ou[o.p2], pl.ou[o.type == 'A' ? o.p3 : o.p1]);
+        if (e <= seuil) continue;
+        for (int j = 0; j < m; j++) {
+            int k = tab.tp[p[j]].ninc;
+            if (k >= 0 && k < count && !douteux[k]) douteux[k] = true, n++;
+        }
+    }
+    return n;
+}
+
 double etendue_placement() { return pl.rayon; }

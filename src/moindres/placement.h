@@ -50,6 +50,10 @@ int placement_relatif(coord* t, int count, int origine);
 // first, in ordre; returns how many.
 int plus_observes(int count, int* ordre, int combien);
 
+// Flags in douteux (by ninc) the unknown points of the observations that fit
+// worse than seuil (in squared sigmas) at t; returns how many.
+int points_douteux(const coord* t, int count, double seuil, bool* douteux);
+
 // How far the network spreads around the centre of the fixed points
 // (metres): their mean distance from it, or, when the observed distances
 // reach further, as far as those put the points. Measured by every call

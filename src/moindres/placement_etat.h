@@ -119,7 +119,7 @@ struct etat_placement {
     int rang[MAXPOINTS];
     int ip_quelconques[MAXPOINTS], ip_placement[MAXPOINTS], ip_replacement[MAXPOINTS];
     int ip_moins_bien[MAXPOINTS], ip_autour[MAXPOINTS], ip_relatif[MAXPOINTS];
-    int ip_observes[MAXPOINTS];
+    int ip_observes[MAXPOINTS], ip_pieces[MAXPOINTS];
     bool mauvais[MAXPOINTS], hors[MAXPOINTS], connu_ici[MAXPOINTS];
     int fois[MAXPOINTS];
     double moyen[MAXPOINTS], nobs[MAXPOINTS];
