@@ -75,10 +75,12 @@ test-windows: build windows
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L windows
 
 # Benchmarks on the Release build; BENCH_ARGS goes to the program (--tout adds
-# the 200-point network, --benchmark_filter=REGEX picks benchmarks).
+# the 200-point network, --benchmark_filter=REGEX picks benchmarks); then the
+# start-up of each program as a whole process, with the libraries it loads.
 bench: build
 	@if [ -x $(BUILD)/bench/tavelo_bench ]; then ./$(BUILD)/bench/tavelo_bench $(BENCH_ARGS); \
 	else echo "tavelo: no Google Benchmark (libbenchmark-dev): no benchmarks"; fi
+	@python3 bench/demarrage.py $(BUILD)/tavelo $(BUILD)/tavelo-ancien
 
 # Installs under PREFIX (default /usr/local), below DESTDIR when it is given.
 PREFIX ?= /usr/local

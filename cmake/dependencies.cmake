@@ -79,8 +79,17 @@ else()
   message(STATUS "tavelo: libedit not used (TAVELO_LIBEDIT=OFF): console lines read plainly")
 endif()
 
+# What every unit of the program needs; the window, the picture's renderer and
+# the line editor are modules of their own, loaded with dlopen.
 function(tavelo_link_dependencies target)
-  target_link_libraries(${target} PUBLIC Threads::Threads Eigen3::Eigen Boost::headers)
+  target_link_libraries(${target} PUBLIC Threads::Threads Eigen3::Eigen Boost::headers
+                                         ${CMAKE_DL_LIBS})
+endfunction()
+
+# tavelo-x11.so's code: the window with Xlib (when there is Xlib), the names
+# and the PNG with Cairo.
+function(tavelo_link_x11 target)
+  target_link_libraries(${target} PUBLIC Threads::Threads)
   if(X11_FOUND)
     target_compile_definitions(${target} PUBLIC TAVELO_X11=1)
     target_include_directories(${target} PUBLIC ${X11_INCLUDE_DIR})
@@ -89,16 +98,15 @@ function(tavelo_link_dependencies target)
       target_compile_definitions(${target} PUBLIC TAVELO_X11_EXIT_HANDLER=1)
     endif()
   endif()
-  if(CAIRO_FOUND)
-    target_compile_definitions(${target} PUBLIC TAVELO_CAIRO=1)
-    target_link_libraries(${target} PUBLIC PkgConfig::CAIRO)
-    if(FONTCONFIG_FOUND)
-      target_compile_definitions(${target} PUBLIC TAVELO_FONTCONFIG=1)
-      target_link_libraries(${target} PUBLIC PkgConfig::FONTCONFIG)
-    endif()
+  target_compile_definitions(${target} PUBLIC TAVELO_CAIRO=1)
+  target_link_libraries(${target} PUBLIC PkgConfig::CAIRO)
+  if(FONTCONFIG_FOUND)
+    target_compile_definitions(${target} PUBLIC TAVELO_FONTCONFIG=1)
+    target_link_libraries(${target} PUBLIC PkgConfig::FONTCONFIG)
   endif()
-  if(TAVELO_AVEC_LIBEDIT)
-    target_compile_definitions(${target} PUBLIC TAVELO_EDITLINE=1)
-    target_link_libraries(${target} PUBLIC PkgConfig::LIBEDIT)
-  endif()
+endfunction()
+
+# tavelo-libedit.so's code.
+function(tavelo_link_libedit target)
+  target_link_libraries(${target} PUBLIC PkgConfig::LIBEDIT)
 endfunction()

@@ -2,7 +2,7 @@
 // every Xlib call: it shows the picture, repaints what was uncovered and ends
 // alone when the window is closed or the display is lost. The console side
 // only waits for it at start-up, at most 2 s for a display that does not answer.
-#include "plateforme/fenetre.h"
+#include "plateforme/module.h"
 
 #if defined(TAVELO_X11) && defined(TAVELO_CAIRO)
 
@@ -226,7 +226,7 @@ static void fenetre() {
     if (!perdu) XCloseDisplay(dpy);  // a lost connection stays as it is: Xlib is done with it
 }
 
-bool fenetre_ouvre(prise_image pi) {
+bool x11_fenetre_ouvre(prise_image pi) {
     prise = pi;
     if (tube[0] >= 0) return etat == OUVERTE;
     if (pipe2(tube, O_NONBLOCK | O_CLOEXEC) != 0 || pipe2(pret, O_NONBLOCK | O_CLOEXEC) != 0) {
@@ -240,7 +240,7 @@ bool fenetre_ouvre(prise_image pi) {
     return etat == OUVERTE;
 }
 
-void fenetre_signale(bool fin) {
+void x11_fenetre_signale(bool fin) {
     if (etat == SANS_FENETRE || tube[1] < 0) return;
     char b = fin ? 'f' : 'c';
     ssize_t r = write(tube[1], &b, 1);  // a full pipe already holds a wake-up
@@ -249,7 +249,7 @@ void fenetre_signale(bool fin) {
 
 #else
 
-bool fenetre_ouvre(prise_image) { return false; }
-void fenetre_signale(bool) {}
+bool x11_fenetre_ouvre(prise_image) { return false; }
+void x11_fenetre_signale(bool) {}
 
 #endif

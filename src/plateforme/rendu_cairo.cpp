@@ -1,36 +1,23 @@
-// The picture with Cairo: its pixels are an image surface's, Cairo draws the
-// names in the default face and writes the PNG. Without Cairo the picture
-// keeps its points but no names, and cannot be saved.
+// The picture with Cairo: its pixels, which the program keeps, are an image
+// surface's; Cairo draws the names in the default face and writes the PNG.
+#include <cairo.h>
+
 #include <cerrno>
 #include <cstdlib>
 
-#include "plateforme/rendu.h"
+#include "plateforme/module.h"
 
-#ifdef TAVELO_CAIRO
-#include <cairo.h>
 #ifdef TAVELO_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
-#endif
 
-static uint32_t pixels[HAUTEUR][LARGEUR];
-uint32_t (*dessin)[LARGEUR] = pixels;
+static uint32_t (*pixels)[LARGEUR];
+static bool* touche;  // pixels written behind Cairo's back
 
-static bool touche = false;  // pixels written behind Cairo's back
-
-void rendu_efface() {
-    for (auto& ligne : pixels)
-        for (uint32_t& p : ligne) p = BLANC;
-    touche = true;
+void rendu_cairo_toile(uint32_t (*p)[LARGEUR], bool* t) {
+    pixels = p;
+    touche = t;
 }
-static const bool blanc_au_depart = (rendu_efface(), true);
-
-void rendu_point(int x, int y) {
-    pixels[y][x] = NOIR;
-    touche = true;
-}
-
-#ifdef TAVELO_CAIRO
 
 static cairo_surface_t* surface = nullptr;
 static cairo_t* cr = nullptr;
@@ -49,9 +36,9 @@ static cairo_surface_t* surface_prete() {
         }
         surface = s;
     }
-    if (touche) {
+    if (*touche) {
         cairo_surface_mark_dirty(surface);
-        touche = false;
+        *touche = false;
     }
     return surface;
 }
@@ -110,7 +97,7 @@ static void en_utf8(const char* texte, char* sortie, size_t cap) {
     sortie[k] = 0;
 }
 
-zone rendu_texte(int x, int y, const char* texte) {
+zone rendu_cairo_texte(int x, int y, const char* texte) {
     char utf8[2 * 255 + 1];
     en_utf8(texte, utf8, sizeof utf8);
     cairo_t* c = contexte();
@@ -133,20 +120,10 @@ static cairo_status_t ecrit_png(void* f, const unsigned char* data, unsigned int
     return fwrite(data, 1, n, (FILE*)f) == n ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-int rendu_png(FILE* f) {
+int rendu_cairo_png(FILE* f) {
     cairo_surface_t* s = surface_prete();
     errno = 0;
     if (!s || cairo_surface_write_to_png_stream(s, ecrit_png, f) != CAIRO_STATUS_SUCCESS)
         return errno ? errno : EIO;
     return 0;
 }
-
-const char* rendu_sans_png() { return nullptr; }
-
-#else
-
-zone rendu_texte(int, int, const char*) { return zone{0, 0, 0, 0}; }  // no text without a renderer
-int rendu_png(FILE*) { return EIO; }
-const char* rendu_sans_png() { return "tavelo est construit sans Cairo"; }
-
-#endif

@@ -57,6 +57,9 @@ def installer(build):
                     "share/doc/tavelo/examples/CHEMINEMENT.TXT",
                     "share/doc/tavelo/examples/PRECISION.TXT",
                     "share/doc/tavelo/glibc-libm/COPYING.LIB"]
+        # The modules that the build made go beside the programs, where they look for them.
+        attendus += ["bin/" + m for m in ("tavelo-x11.so", "tavelo-libedit.so")
+                     if os.path.exists(os.path.join(build, m))]
         manquants = [f for f in attendus if not os.path.exists(os.path.join(racine, f))]
         if manquants:
             echec("not installed: %s" % ", ".join(manquants))
