@@ -167,6 +167,22 @@ passe itere(coord* t, int count, bool sans_essai) {
     return p;
 }
 
+// The positions placed again in encore iterated on, and kept in t with their
+// result in *p when they reach a regular result lower than *p's by more than
+// its rounding: 1 then. Ctrl-C ends *p.
+bool gagne(coord* encore, coord* t, int count, passe* p, bool* regulier, bool* faible) {
+    passe e = itere(encore, count, false);
+    if (e.fin == ARRETE) {
+        p->fin = ARRETE;
+        return false;
+    }
+    if (!(e.obj < p->obj * (1 - 1e-6)) || !reguliere(encore, count, faible, false)) return false;
+    *p = e;
+    *regulier = true;
+    for (int k = 0; k < count; k++) t[k] = encore[k];
+    return true;
+}
+
 // A result at t that the chi-square test refuses: the points of the
 // observations that misfit, placed again together from the rest, in every
 // way of guessing, round after round while that lowers the objective; the
@@ -182,16 +198,7 @@ passe regroupe(coord* t, int count, passe p, bool* regulier, bool* faible) {
             aj.regroupements--;
             for (int k = 0; k < count; k++) encore[k] = t[k];
             replacement(encore, count, INFINITY, aj.douteux, v);
-            passe e = itere(encore, count, false);
-            if (e.fin == ARRETE) {
-                p.fin = ARRETE;
-                break;
-            }
-            if (e.obj < p.obj * (1 - 1e-6) && reguliere(encore, count, faible, false)) {
-                p = e;
-                *regulier = mieux = true;
-                for (int k = 0; k < count; k++) t[k] = encore[k];
-            }
+            mieux |= gagne(encore, t, count, &p, regulier, faible);
         }
         if (!mieux) break;
     }
@@ -238,16 +245,8 @@ passe depuis(coord* t, int count, int variante, bool* regulier, bool* faible) {
             for (int a = 0; a <= ANNEAUX && !mieux; a++) {
                 for (int k = 0; k < count; k++) encore[k] = t[k];
                 replacement_autour(encore, count, ordre[i], a, variante);
-                passe e = itere(encore, count, false);
-                if (e.fin == ARRETE) {
-                    p.fin = ARRETE;
-                    break;
-                }
-                if (e.obj < p.obj * (1 - 1e-6) && reguliere(encore, count, faible, false)) {
-                    p = e;
-                    *regulier = mieux = true;
-                    for (int k = 0; k < count; k++) t[k] = encore[k];
-                }
+                mieux = gagne(encore, t, count, &p, regulier, faible);
+                if (p.fin == ARRETE) break;
             }
         if (!mieux) break;
     }
