@@ -76,11 +76,15 @@ test-windows: build windows
 
 # Benchmarks on the Release build; BENCH_ARGS goes to the program (--tout adds
 # the 200-point network, --benchmark_filter=REGEX picks benchmarks); then the
-# start-up of each program as a whole process, with the libraries it loads.
+# start-up of each program as a whole process, with the libraries it loads;
+# then AJUSTER and PRECISION as a whole process on networks of every kind,
+# beside the peer adjuster GAMA_LOCAL when it is there.
+GAMA_LOCAL ?= ../shared/peers/gama-local
 bench: build
 	@if [ -x $(BUILD)/bench/tavelo_bench ]; then ./$(BUILD)/bench/tavelo_bench $(BENCH_ARGS); \
 	else echo "tavelo: no Google Benchmark (libbenchmark-dev): no benchmarks"; fi
 	@python3 bench/demarrage.py $(BUILD)/tavelo $(BUILD)/tavelo-ancien
+	@python3 bench/comparaison.py $(BUILD)/tavelo $(GAMA_LOCAL)
 
 # Installs under PREFIX (default /usr/local), below DESTDIR when it is given.
 PREFIX ?= /usr/local
