@@ -36,6 +36,7 @@ constexpr double CHI2_SEUIL = 0.999;
 constexpr int BASCULES = 4;
 constexpr int PIRES = 3;
 constexpr int ANNEAUX = 2;
+constexpr int A_REVOIR = 3;  // observations named after a suspect result
 // The misfitting points of a refused result placed again together, in every
 // way of guessing: at most this many times in all.
 constexpr int REGROUPEMENTS = 8 * VARIANTES;
@@ -60,6 +61,7 @@ struct etat_ajuster {
     int origines[ORIGINES];
     bool douteux[MAXPOINTS];  // points of misfitting observations
     int regroupements;        // of them placed again, still allowed
+    int pires[A_REVOIR];      // a_revoir
 };
 etat_ajuster aj;
 
@@ -259,6 +261,30 @@ passe depuis(coord* t, int count, int variante, bool* regulier, bool* faible) {
     return p;
 }
 
+// After a suspect result: the A_REVOIR observations whose misclosures are the
+// most sigmas, most first (the model is the result's, as surabondance left it).
+void a_revoir() {
+    const modele_lin& m = aj.modele;
+    auto terme = [&m](int i) { return fabs(m.ligne[i].l) / m.ligne[i].sigma; };
+    int* pires = aj.pires;
+    int n = 0;
+    for (; n < A_REVOIR; n++) {
+        int pire = -1;
+        for (int i = 0; i < m.nobs; i++) {
+            bool pris = m.ligne[i].exclue != DEDANS;
+            for (int k = 0; k < n; k++) pris = pris || pires[k] == i;
+            if (!pris && (pire < 0 || terme(i) > terme(pire))) pire = i;
+        }
+        if (pire < 0) break;
+        pires[n] = pire;
+    }
+    char nom[MAXNOMOBS];
+    for (int k = 0; k < n; k++) {
+        affiche("# Ajustement: a revoir: %s ecart %lf sigmas\n", nom_obs(pires[k], nom, sizeof nom),
+                terme(pires[k]));
+    }
+}
+
 }  // namespace
 
 void cmd_ajuster(const commande&) {
@@ -380,11 +406,13 @@ void cmd_ajuster(const commande&) {
     if (p.fin == NON_CONVERGE)
         affiche("# Ajustement: pas de convergence en %d iterations\n", MAXITERATIONS);
     int r = surabondance(res.estim, count);
-    if (p.obj > chi2_haut(r))
+    if (p.obj > chi2_haut(r)) {
         affiche(
             "# Ajustement: objectif %lf pour une surabondance de %d: minimum local ou faute "
             "probable\n",
             p.obj, r);
+        a_revoir();
+    }
     affiche("# Ajustement: %d iterations, objectif %lf\n", p.iterations, p.obj);
     copie_estimations();
     affiche_calcules();

@@ -93,7 +93,12 @@ def compare(r, sortie, exact, quoi, tolerance=1e-6):
     if obj > quantile_chi2(0.999, max(surabondance, 1)):
         if fin[:1] != [doute]:
             echec("%s: no line saying that the objective is suspect" % quoi, doute, *sortie)
-        fin = fin[1:]
+        # then the observations to look at, the worst first, in sigmas
+        revoir = [re.match(r"^# Ajustement: a revoir: (\S+) ecart (\S+) sigmas$", l) for l in fin[1:4]]
+        if not all(revoir) or [float(m.group(2)) for m in revoir] != \
+                sorted((float(m.group(2)) for m in revoir), reverse=True):
+            echec("%s: no three observations to look at, worst first" % quoi, *fin[:5])
+        fin = fin[4:]
     m = re.match(r"^# Ajustement: \d+ iterations, objectif (\S+)$", fin[0] if fin else "")
     if not m:
         echec("%s: no objective line" % quoi, *sortie)
