@@ -61,6 +61,7 @@ struct etat_ajuster {
     int origines[ORIGINES];
     bool douteux[MAXPOINTS];  // points of misfitting observations
     int regroupements;        // of them placed again, still allowed
+    bool regrouper;           // depuis tries them
     int pires[A_REVOIR];      // a_revoir
 };
 etat_ajuster aj;
@@ -252,7 +253,7 @@ passe depuis(coord* t, int count, int variante, bool* regulier, bool* faible) {
             }
         if (!mieux) break;
     }
-    p = regroupe(t, count, p, regulier, faible);
+    if (aj.regrouper) p = regroupe(t, count, p, regulier, faible);
     // The start kept, iterated to the end if it was only tried.
     if (p.fin == NON_CONVERGE && p.iterations < MAXITERATIONS) {
         p = suite(t, count, p);
@@ -382,6 +383,22 @@ void cmd_ajuster(const commande&) {
         regulier = re;
         garde = true;
     }
+    // A result still refused: each way of guessing again, the points of the
+    // misfitting observations of its results placed again together, while
+    // the tries allowed last.
+    aj.regrouper = true;
+    for (int v = 0; v < VARIANTES && p.fin != ARRETE && aj.regroupements > 0; v++) {
+        if (regulier && retenu == neuf && p.obj <= chi2_haut(surabondance(neuf, count))) break;
+        placement(essai, count, v);
+        bool re;
+        passe e = depuis(essai, count, v, &re, faible);
+        if (e.fin != ARRETE && !meilleur(re, e.obj, regulier, p.obj, false)) continue;
+        for (int k = 0; k < count; k++) neuf[k] = essai[k];
+        retenu = neuf;
+        p = e;
+        regulier = re;
+    }
+    aj.regrouper = false;
     // Every result singular: a wrong minimum of a network that determines
     // its points; those that it leaves free are named.
     if (p.fin != ARRETE && !regulier) {
