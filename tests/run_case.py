@@ -86,14 +86,6 @@ def show(label, expected, got):
 LANCEUR = shlex.split(os.environ.get("TAVELO_LANCEUR", ""))
 
 
-def sans_raisons(data):
-    """Standard error with the reason of each "NAME: reason" report left out
-    when the program runs through a launcher (the system's wording differs)."""
-    if not LANCEUR:
-        return data
-    return b"\n".join(l.split(b": ", 1)[0] for l in data.split(b"\n"))
-
-
 def pas_parti(statut, sortie):
     """A run that the launcher spoilt, not the program: killed from outside
     (SIGKILL), or ended in failure before the banner, the program's first
@@ -166,8 +158,6 @@ def main():
         if stdout is not None and r.stdout != stdout:
             show("stdout", stdout, r.stdout)
             ok = False
-        if stderr is not None:
-            stderr, r.stderr = sans_raisons(stderr), sans_raisons(r.stderr)
         if stderr is not None and r.stderr != stderr:
             show("stderr", stderr, r.stderr)
             ok = False

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "edition.h"
+#include "plateforme/nombre.h"
 
 reglages reg;
 
@@ -57,7 +58,7 @@ void regle(const reglage& r, const char* val) {
         return;
     }
     if (r.d) {
-        double v = strtod(val, nullptr);
+        double v = lit_nombre(val, nullptr);
         if (!std::isfinite(v)) {  // every computation after it would be garbage
             printf("# %s: nombre non fini, reglage inchange\n", r.nom);
             return;

@@ -35,7 +35,7 @@ void lire(const char* fichier) {
         return;
     }
     if (!f) {
-        perror(fichier);
+        signale_erreur(fichier, errno);
         return;  // reading goes on from the current source
     }
     if (lec.source) fclose(lec.source);

@@ -2,6 +2,7 @@
 // x y z in metres, -999 standing for a coordinate that is not known.
 #include "files/canevas.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -43,7 +44,7 @@ void ligne_trop_longue(const char* fichier, int num) {
 FILE* ouvre_points(const char* fichier) {
     FILE* f = fopen(fichier, "r");
     if (!f) {
-        perror(fichier);
+        signale_erreur(fichier, errno);
         init_resoudre();
     }
     return f;

@@ -14,6 +14,7 @@
 #include "commands/parser.h"
 #include "files/canevas.h"
 #include "plateforme/fichier.h"
+#include "plateforme/nombre.h"
 #include "survey/tables.h"
 
 constexpr int MAXCHAMPS = 4;  // name, x, y, z
@@ -80,7 +81,7 @@ static int nombre(const char* champ, char sep, double& v) {
         for (char* q = t; *q; q++)
             if (*q == ',') *q = '.';
     char* fin;
-    v = strtod(t, &fin);
+    v = lit_nombre(t, &fin);
     return fin != t && *fin == 0;
 }
 

@@ -3,6 +3,7 @@
 // (grads), -999 where there is none.
 #include "files/obsfile.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -42,7 +43,7 @@ static void ajoute(char type, int p1, int p2, int p3, double valeur, double sigm
 void lireobs(const char* fichier) {
     FILE* f = fopen(fichier, "r");
     if (!f) {
-        perror(fichier);
+        signale_erreur(fichier, errno);
         return;
     }
     static char ligne[MAXLIGNEFICHIER + 1];

@@ -24,6 +24,20 @@ void console_prepare() {
 void console_complete(char* (*)(const char*, bool, int)) {}
 
 static HANDLE clavier = INVALID_HANDLE_VALUE;
+constexpr int MAXVIDES = 100;  // empty reads in a row taken for Ctrl-C, then the end
+
+// The history's size and no doubles, where the console can be told: looked up
+// when needed, since a console without the function (Wine's, older Windows)
+// would otherwise refuse to start the program or end it at the call. Without
+// it the console keeps its own default history.
+static void histoire_reglee() {
+    using regle_t = BOOL(WINAPI*)(PCONSOLE_HISTORY_INFO);
+    HMODULE k = GetModuleHandleA("kernel32.dll");
+    FARPROC p = k ? GetProcAddress(k, "SetConsoleHistoryInfo") : nullptr;
+    if (!p) return;
+    CONSOLE_HISTORY_INFO hi = {sizeof hi, MAXHISTOIRE, 1, HISTORY_NO_DUP_FLAG};
+    ((regle_t)(void*)p)(&hi);
+}
 
 int console_editee() {
     static int editee = -1;
@@ -36,8 +50,7 @@ int console_editee() {
             SetConsoleMode(h, ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT |
                                   ENABLE_INSERT_MODE | ENABLE_EXTENDED_FLAGS |
                                   ENABLE_QUICK_EDIT_MODE);
-            CONSOLE_HISTORY_INFO hi = {sizeof hi, MAXHISTOIRE, 1, HISTORY_NO_DUP_FLAG};
-            SetConsoleHistoryInfo(&hi);
+            histoire_reglee();
         }
     }
     return editee;
@@ -52,6 +65,7 @@ const char* console_lire() {
     if (!console_editee()) return nullptr;
     fflush(stdout);
     size_t n = 0;
+    int vides = 0;  // reads in a row that gave nothing
     for (;;) {
         if (cap - n < 256) {
             size_t c = cap ? 2 * cap : 4 * MAXLIGNE;
@@ -64,13 +78,17 @@ const char* console_lire() {
         SetLastError(0);
         BOOL ok = ReadConsoleA(clavier, ligne + n, (DWORD)(cap - n - 1), &lu, nullptr);
         DWORD err = GetLastError();
-        if (err == ERROR_OPERATION_ABORTED) {  // Ctrl-C or Ctrl-Break: the line is dropped
+        // Ctrl-C or Ctrl-Break: the line is dropped. Windows says so; Wine's
+        // console, handed the key itself, returns nothing read.
+        if (err == ERROR_OPERATION_ABORTED || (ok && lu == 0)) {
+            if (++vides > MAXVIDES) return nullptr;  // a console that no longer reads
             n = 0;
             fputs("^C\n", stdout);
             fflush(stdout);
             continue;
         }
-        if (!ok || lu == 0) return nullptr;
+        if (!ok) return nullptr;
+        vides = 0;
         n += lu;
         ligne[n] = 0;
         if (n > 0 && ligne[n - 1] == '\n') break;

@@ -12,7 +12,13 @@
 
 #include "plateforme/fichier.h"
 
+// The C runtime cannot open a directory, and says EACCES where the systems
+// that can open one and then not read it say EISDIR: the cause is named.
 void signale_erreur(const char* fichier, int err) {
+    if (err == EACCES) {
+        DWORD a = GetFileAttributesA(fichier);
+        if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) err = EISDIR;
+    }
     errno = err;
     perror(fichier);
 }
@@ -22,17 +28,48 @@ static int echec(const char* fichier, int err) {
     return 0;
 }
 
-// Reports fichier with the system's reason for the error code.
-static int echec_systeme(const char* fichier, DWORD code) {
-    char raison[512];
-    DWORD k = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                             code, 0, raison, sizeof raison, nullptr);
-    while (k > 0 && (raison[k - 1] == '\n' || raison[k - 1] == '\r' || raison[k - 1] == ' ')) k--;
-    if (k == 0) k = (DWORD)snprintf(raison, sizeof raison, "erreur %lu", (unsigned long)code);
-    raison[k] = 0;
-    fprintf(stderr, "%s: %s\n", fichier, raison);
-    return 0;
+// The errno value for a system error code, so that a failure reads the same
+// whichever call met it: the C runtime's open of a file held by another
+// program and the replacing of it both say EACCES.
+static int errno_de(DWORD code) {
+    switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_CURRENT_DIRECTORY:
+        return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_INVALID_NAME:
+    case ERROR_INVALID_PARAMETER:
+        return EINVAL;
+    case ERROR_DIRECTORY:
+        return ENOTDIR;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return ENOMEM;
+    default:
+        return EIO;
+    }
 }
+
+// Reports fichier with the reason for the system error code.
+static int echec_systeme(const char* fichier, DWORD code) { return echec(fichier, errno_de(code)); }
 
 // What the file system says of the file named; false when it cannot be opened.
 static bool infos(const char* fichier, BY_HANDLE_FILE_INFORMATION* bi, DWORD* type) {

@@ -1,7 +1,9 @@
-// The picture with GDI: a DIB section selected into a memory DC, drawn with
-// SetPixel and TextOutA in the DC's own font, and encoded as PNG by the
-// Windows Imaging Component. Until the DIB section exists (or if it cannot be
-// had) the pixels live in an array of the same layout.
+// The picture with GDI: a DIB section selected into a memory DC, its points
+// written straight into the section's pixel memory (a GDI call a pixel is
+// slow, under Wine above all), its names drawn by TextOutA in the DC's own
+// font, and encoded as PNG by the Windows Imaging Component. Until the DIB
+// section exists (or if it cannot be had) the pixels live in an array of the
+// same layout.
 #include <wincodec.h>
 #include <windows.h>
 
@@ -47,26 +49,19 @@ static bool surface_prete() {
     return true;
 }
 
-static void blanchit() {
-    for (auto& ligne : depart)
-        for (uint32_t& p : ligne) p = BLANC;
+static void blanchit(uint32_t (*pixels)[LARGEUR]) {
+    for (int y = 0; y < HAUTEUR; y++)
+        for (uint32_t& p : pixels[y]) p = BLANC;
 }
-static const bool blanc_au_depart = (blanchit(), true);
+static const bool blanc_au_depart = (blanchit(depart), true);
 
 void rendu_efface() {
-    if (!surface_prete()) return blanchit();
-    PatBlt(mdc, 0, 0, LARGEUR, HAUTEUR, WHITENESS);
-    GdiFlush();
+    if (surface_prete()) GdiFlush();  // no text still queued to land on the white
+    blanchit(dessin);
 }
 
-void rendu_point(int x, int y) {
-    if (surface_prete()) {
-        SetPixel(mdc, x, y, RGB(0, 0, 0));
-        GdiFlush();  // the window thread reads the bits themselves
-        return;
-    }
-    dessin[y][x] = NOIR;
-}
+// The same black that SetPixel would write, the unused byte 0.
+void rendu_point(int x, int y) { dessin[y][x] = NOIR; }
 
 zone rendu_texte(int x, int y, const char* texte) {
     if (!surface_prete()) return zone{0, 0, 0, 0};

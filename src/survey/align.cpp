@@ -13,13 +13,14 @@
 #include "commands/settings.h"
 #include "edition.h"
 #include "graphw/graphw.h"
+#include "plateforme/nombre.h"
 #include "survey/geometrie.h"
 #include "survey/tables.h"
 
 // The number in an argument text, 0 when there is none; false after a
 // message when it is not finite.
 static bool nombre(const char* texte, double* v) {
-    *v = strtod(texte, nullptr);
+    *v = lit_nombre(texte, nullptr);
     if (std::isfinite(*v)) return true;
     printf("# Nombre %s invalide: ALIGN refuse\n", texte);
     return false;

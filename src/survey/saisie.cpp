@@ -12,6 +12,7 @@
 #include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
+#include "plateforme/nombre.h"
 #include "survey/geometrie.h"
 #include "survey/tables.h"
 #include "survey/trigo.h"
@@ -39,7 +40,7 @@ static void ajoute(char type, int p1, int p2, int p3, double valeur, double sigm
     tab.nd++;
 }
 
-static double nombre(const char* t) { return strtod(t, nullptr); }
+static double nombre(const char* t) { return lit_nombre(t, nullptr); }
 
 // An infinite or NaN value would spread through every later computation:
 // false after the message when one of the numbers is not finite.

@@ -302,8 +302,7 @@ def repertoire_comme_fichier(exe, ed):
                                        "TERMINER"], dossiers=["REP"])
     sans_rapport(err)
     check(rc == 0, "status %d" % rc, out)
-    check(run_case.sans_raisons(err) == run_case.sans_raisons(b"REP: Is a directory\n" * 5),
-          "reports %r" % err)
+    check(err == b"REP: Is a directory\n" * 5, "reports %r" % err)
     check(out.endswith(b"X(A)=1.000000\n"), "tables", out)
     check(fichiers == ["REP"], "files left: %s" % fichiers)
 

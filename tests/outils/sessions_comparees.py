@@ -3,7 +3,8 @@
 
 Each session is a transcript case's input (tests/cases/*.t) with the values typed after "="
 moved at random, seeded, so that bearings, reductions and traverses are computed on numbers
-no case has; the case's files are laid in the working directory first. Standard output, the
+no case has, a few of them texts that are no plain number, and junk lines among them; the
+case's files are laid in the working directory first. Standard output, the
 exit status and every file left in the directory must be the same for both builds.
 
   sessions_comparees.py BIN_A BIN_B [N [GRAINE]]
@@ -13,8 +14,10 @@ caller's WINEPREFIX and WINEDEBUG). A session is run again only when the launche
 run (run_case.pas_parti: killed from outside, or failed before the banner; Wine does both now
 and then on a loaded machine), or when the exit status alone differs, with the same output and files and nothing on standard error (a loaded Wine
 once gave 1 for 0 so); it says so. Any difference in the second run, any other difference,
-or a run that timed out, makes it "differente", with its case, seed and what differs. Exit
-status 1 if any session is "differente".
+or a run that timed out, makes it "differente", with its case, seed and what differs. A
+session whose outputs differ only in the sign of a NaN ("-nan" from glibc's printf, "nan" from
+mingw-w64's, for the same bits) is counted apart and named. Exit status 1 if any session is
+"differente".
 """
 import os
 import random
@@ -30,9 +33,21 @@ import run_case  # noqa: E402
 VALEUR = re.compile(rb"(?<==)(-?)(\d+)(?:\.(\d+))?")
 
 
+# Texts that are not plain numbers, where C libraries may read differently: a sign or a point
+# with no digit, hexadecimal, underflow, minus zero, a comma, blanks, INF and NAN.
+INFORMES = [b"-", b"+", b"-E", b"+.", b"-?", b"-.E5", b"--1", b"-X", b"0X", b"0X1P-3", b"-0X.8",
+            b"1E-400", b"-1E-400", b"-0", b"1,5", b"  7", b"INF", b"-INFINITY", b"NAN", b"-NAN"]
+# Junk lines, with a place for one of those texts.
+REBUTS = [b"X(J)=%s\nX(J)?", b"H=%s\nH?", b"Y(B=%s", b"D(J,K)=1~%s\nDONNEES", b"%s", b"=%s?",
+          b"SIGMAD=%s\nSIGMAD?", b"X(%s)=1"]
+
+
 def deplace(stdin, rng):
-    """The input with each value after '=' moved by a few units of its last decimal, or more."""
+    """The input with each value after '=' moved by a few units of its last decimal, or more, now
+    and then one that is no plain number, and in half the sessions a junk line."""
     def un(m):
+        if rng.random() < 0.03:
+            return rng.choice(INFORMES)
         if rng.random() < 0.2:
             return m.group(0)
         dec = len(m.group(3) or b"")
@@ -40,7 +55,10 @@ def deplace(stdin, rng):
         pas = 10.0 ** -max(dec, 3)
         v += rng.choice((1, 10, 1000, 100000)) * pas * rng.uniform(-1, 1)
         return b"%.*f" % (max(dec, 3), v)
-    return b"\n".join(VALEUR.sub(un, l) for l in stdin.split(b"\n"))
+    lignes = [VALEUR.sub(un, l) for l in stdin.split(b"\n")]
+    if rng.random() < 0.5:
+        lignes.insert(rng.randrange(len(lignes)), rng.choice(REBUTS) % rng.choice(INFORMES))
+    return b"\n".join(lignes)
 
 
 def lance(exe, stdin, files):
@@ -65,11 +83,21 @@ def lance(exe, stdin, files):
         return res + (laisses, err)
 
 
+def sans_signe_nan(octets):
+    return None if octets is None else octets.replace(b"-nan", b"nan")
+
+
 def ecarts(ra, rb):
-    """What differs between two runs."""
-    quoi = ["sortie"] if ra[0] != rb[0] else []
+    """What differs between two runs. The one difference known between the C libraries'
+    printf, the sign of a NaN (glibc prints it, mingw-w64 does not), is named apart."""
+    quoi = []
+    if ra[0] != rb[0]:
+        quoi.append("signe de NaN" if sans_signe_nan(ra[0]) == sans_signe_nan(rb[0]) else "sortie")
     quoi += ["statut %d/%d" % (ra[1], rb[1])] if ra[1] != rb[1] else []
-    quoi += ["fichier " + f for f in sorted(set(ra[2]) | set(rb[2])) if ra[2].get(f) != rb[2].get(f)]
+    for f in sorted(set(ra[2]) | set(rb[2])):
+        if ra[2].get(f) != rb[2].get(f):
+            nan = sans_signe_nan(ra[2].get(f)) == sans_signe_nan(rb[2].get(f))
+            quoi.append(("signe de NaN, fichier " if nan else "fichier ") + f)
     if ra[1] != rb[1]:
         quoi.append("erreur %r / %r" % (ra[3][-200:], rb[3][-200:]))
     return quoi
@@ -117,10 +145,14 @@ def main():
 
     with ThreadPoolExecutor(max_workers=int(os.environ.get("JOBS", "6"))) as ex:
         res = list(ex.map(une, range(n)))
-    autres = [(nom, i, quoi) for nom, i, quoi in res if quoi]
+    nan = [(nom, i) for nom, i, quoi in res if quoi and all(q.startswith("signe de NaN") for q in quoi)]
+    autres = [(nom, i, quoi) for nom, i, quoi in res if quoi and (nom, i) not in nan]
     for nom, i, quoi in autres:
         print("differente: %s, session %d (graine %d): %s" % (nom, i, graine, ", ".join(quoi)))
-    print("%d sessions sur %d identiques (%d cas)" % (n - len(autres), n, len(cas)))
+    for nom, i in nan:
+        print("signe de NaN seul: %s, session %d (graine %d)" % (nom, i, graine))
+    print("%d sessions sur %d identiques, %d au signe d'un NaN pres (%d cas)" %
+          (n - len(autres) - len(nan), n, len(nan), len(cas)))
     sys.exit(1 if autres else 0)
 
 

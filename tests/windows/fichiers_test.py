@@ -3,9 +3,9 @@
 
   fichiers_test.py TAVELO.EXE TIENT.EXE occupe
       ECRIRECAN over a file that another program holds open, sharing
-      nothing: the report names the file with the system's reason, the old
-      file is intact, nothing is left beside it; once it is let go, the same
-      command replaces it.
+      nothing: the report names the file with the system's reason, the same
+      as reading it gives, the old file is intact, nothing is left beside
+      it; once it is let go, the same command replaces it.
 """
 import os
 import subprocess
@@ -32,12 +32,14 @@ def occupe(exe, tient):
         if t.stdout.readline().strip() != b"pret":
             print("FAIL: the holder could not open the file: %r" % t.stderr.read())
             sys.exit(1)
-        r = tavelo(exe, tmp, ["x(b)=5", "y(b)=6", "ecrirecan(c.txt)"])
+        r = tavelo(exe, tmp, ["x(b)=5", "y(b)=6", "ecrirecan(c.txt)", "lirecan(c.txt)",
+                              "lireobs(c.txt)", "lirecsv(c.txt)", "lire(c.txt)"])
         t.stdin.close()
         t.wait(60)
+        # One cause, one reason, whether the file is written or read.
         err = r.stderr.decode("latin-1")
-        if not err.startswith("C.TXT: ") or len(err.strip()) <= len("C.TXT:"):
-            print("FAIL: the report is %r, not the file's name and the system's reason" % err)
+        if err != "C.TXT: Permission denied\n" * 5:
+            print("FAIL: the reports are %r, not the file's name and one reason five times" % err)
             ok = False
         if open(chemin, "rb").read() != ANCIEN:
             print("FAIL: the file held open was changed")
