@@ -143,7 +143,10 @@ def terminal(exe, ed, dossier, avec_libedit):
         if not envoye and b"aide" in sortie and not termios.tcgetattr(maitre)[3] & termios.ICANON:
             os.write(maitre, b"TERMINER\r")
             envoye = True
-    if p.poll() is None:
+    # The terminal closes as the program ends: it may still be ending.
+    try:
+        p.wait(timeout=max(fin - time.time(), 1))
+    except subprocess.TimeoutExpired:
         p.kill()
         banc.echoue("no end at the terminal; it showed %r" % sortie)
     os.close(maitre)
