@@ -165,6 +165,7 @@ void lirecsv(const char* fichier) {
         p.x = x;
         p.y = y;
         p.z = z;
+        p.zdonne = z != INCONNU;
     }
     ferme_points(f, fichier);
 }

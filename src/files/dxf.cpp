@@ -145,7 +145,7 @@ void ecriredxf(const char* fichier) {
     }
     for (int k = 0; k < tab.nd; k++) {
         const donnee& o = tab.td[k];
-        if (o.type != 'D' || !connu(coordpoint(o.p1)) || !connu(coordpoint(o.p2))) continue;
+        if (o.type != 'D' || !en_usage(o) || !connu(coordpoint(o.p1)) || !connu(coordpoint(o.p2))) continue;
         groupe(f, DXF_TYPE, "LINE");
         groupe(f, DXF_CALQUE, CALQUE_OBSERVATIONS);
         position(f, DXF_X, sommet(o.p1));
