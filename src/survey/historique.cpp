@@ -10,27 +10,46 @@
 #include "commands/residus.h"
 #include "commands/settings.h"
 #include "commands/sortie.h"
+#include "graphw/graphw.h"
 #include "survey/tables.h"
 
 namespace {
 
 // The fixed part of a copy: the counts, the settings and the resolution's
-// scalars; then the records in use.
+// scalars; then the records in use; then what the reports and the plot keep
+// (the residuals that PONDER reads, the mapping that PRECISION scales its
+// ellipses to), which goes back with the rest but makes no step by itself.
 struct entete_etat {
     int np, nd;
     reglages r;
     int npt, n;
     coord C;
     double dmoy, xmin, xmax, ymin, ymax, xspan, yspan, xscale, yscale;
+};
+
+struct autour_etat {
     double residug;
+    carte_t carte;
 };
 
 using copie = std::vector<unsigned char>;
 
 struct etape {
-    copie etat;        // before the step for ANNULER, after it for RETABLIR
+    copie etat;         // before the step for ANNULER, after it for RETABLIR
     std::string texte;  // the command, as the step's line
 };
+
+// The bytes of a copy that tell whether a command changed the survey.
+size_t partie_releve(const copie& c) {
+    entete_etat e;
+    memcpy(&e, c.data(), sizeof e);
+    return sizeof e + (size_t)e.np * (sizeof(point) + sizeof(coord)) + (size_t)e.nd * sizeof(donnee);
+}
+
+bool meme_releve(const copie& a, const copie& b) {
+    size_t n = partie_releve(a);
+    return n == partie_releve(b) && memcmp(a.data(), b.data(), n) == 0;
+}
 
 struct historique {
     std::deque<etape> arriere, avant;
@@ -40,9 +59,9 @@ struct historique {
 } hist;
 
 template <class T>
-void ajoute(copie& c, const T* p, size_t n) {
-    const unsigned char* b = reinterpret_cast<const unsigned char*>(p);
-    c.insert(c.end(), b, b + n * sizeof(T));
+unsigned char* ecrit(unsigned char* p, const T* d, size_t n) {
+    memcpy(p, d, n * sizeof(T));
+    return p + n * sizeof(T);
 }
 
 copie prend() {
@@ -52,14 +71,17 @@ copie prend() {
     e.npt = res.npt, e.n = res.n, e.C = res.C, e.dmoy = res.dmoy;
     e.xmin = res.xmin, e.xmax = res.xmax, e.ymin = res.ymin, e.ymax = res.ymax;
     e.xspan = res.xspan, e.yspan = res.yspan, e.xscale = res.xscale, e.yscale = res.yscale;
-    e.residug = rapport.residug;
-    copie c;
-    c.reserve(taille_etat());
-    ajoute(c, &e, 1);
-    ajoute(c, tab.tp, (size_t)tab.np);
-    ajoute(c, tab.td, (size_t)tab.nd);
-    ajoute(c, res.estim, (size_t)tab.np);
-    ajoute(c, rapport.residu, (size_t)tab.nd);
+    autour_etat a;
+    memset(&a, 0, sizeof a);
+    a.residug = rapport.residug;
+    a.carte = carte;
+    copie c(taille_etat());
+    unsigned char* p = ecrit(c.data(), &e, 1);
+    p = ecrit(p, tab.tp, (size_t)tab.np);
+    p = ecrit(p, tab.td, (size_t)tab.nd);
+    p = ecrit(p, res.estim, (size_t)tab.np);
+    p = ecrit(p, &a, 1);
+    ecrit(p, rapport.residu, (size_t)tab.nd);
     return c;
 }
 
@@ -76,10 +98,13 @@ void remet(const copie& c) {
     res.npt = e.npt, res.n = e.n, res.C = e.C, res.dmoy = e.dmoy;
     res.xmin = e.xmin, res.xmax = e.xmax, res.ymin = e.ymin, res.ymax = e.ymax;
     res.xspan = e.xspan, res.yspan = e.yspan, res.xscale = e.xscale, res.yscale = e.yscale;
-    rapport.residug = e.residug;
     p = lit(p, tab.tp, (size_t)e.np);
     p = lit(p, tab.td, (size_t)e.nd);
     p = lit(p, res.estim, (size_t)e.np);
+    autour_etat a;
+    p = lit(p, &a, 1);
+    rapport.residug = a.residug;
+    carte = a.carte;
     lit(p, rapport.residu, (size_t)e.nd);
 }
 
@@ -95,7 +120,7 @@ void bascule(std::deque<etape>& de, std::deque<etape>& vers, const char* fait) {
 }  // namespace
 
 size_t taille_etat() {
-    return sizeof(entete_etat) + (size_t)tab.np * (sizeof(point) + sizeof(coord)) +
+    return sizeof(entete_etat) + sizeof(autour_etat) + (size_t)tab.np * (sizeof(point) + sizeof(coord)) +
            (size_t)tab.nd * (sizeof(donnee) + sizeof(double));
 }
 
@@ -110,7 +135,7 @@ void etape_ferme() {
     if (!hist.ouverte) return;
     hist.ouverte = false;
     copie apres = prend();
-    if (apres == hist.depart) return;
+    if (meme_releve(apres, hist.depart)) return;
     hist.arriere.push_back(etape{std::move(hist.depart), hist.texte});
     if (hist.arriere.size() > (size_t)MAXANNULER) hist.arriere.pop_front();
     hist.avant.clear();

@@ -10,6 +10,7 @@
 #include "commands/residus.h"
 #include "commands/settings.h"
 #include "commands/sortie.h"
+#include "graphw/graphw.h"
 #include "plateforme/fichier.h"
 #include "survey/tables.h"
 
@@ -28,6 +29,8 @@ const champ_res champs_res[] = {
     {"YMAX", &res.ymax, nullptr}, {"XSPAN", &res.xspan, nullptr}, {"YSPAN", &res.yspan, nullptr},
     {"XSCALE", &res.xscale, nullptr}, {"YSCALE", &res.yscale, nullptr},
     {"RESIDUG", &rapport.residug, nullptr},
+    {"CARTEX", &carte.C.x, nullptr}, {"CARTEY", &carte.C.y, nullptr},
+    {"CARTEZ", &carte.C.z, nullptr}, {"CARTEECHELLE", &carte.scale, nullptr},
 };
 
 // Enough digits that strtod gives back the same double.
@@ -145,6 +148,8 @@ void etat(FILE* f, const char* mot) {
         }
     }
     for (const champ_res& c : champs_res) {
+        // Only what differs from start-up, where every one of them is 0.
+        if (c.i ? *c.i == 0 : memes_bits(*c.d, 0.0)) continue;
         fprintf(f, "%s(RES,%s)=", mot, c.nom);
         if (c.i)
             fprintf(f, "%d", *c.i);
@@ -162,11 +167,12 @@ void etat(FILE* f, const char* mot) {
     }
 }
 
-// The whole text of val as a number, or false.
+// The whole text of val as a number (what the resolution leaves may be
+// infinite: the extent of points on one line), or false.
 bool valeur(const char* val, double* v) {
     char* fin;
     *v = strtod(val, &fin);
-    return fin != val && *fin == 0 && std::isfinite(*v);
+    return fin != val && *fin == 0;
 }
 
 // The whole text as an integer from bas to haut, or false.

@@ -310,6 +310,25 @@ def repertoire_comme_fichier(exe, ed):
 
 
 @row
+def sauver_dans_un_dossier(exe, ed):
+    """SAUVER naming a folder: the system's reason on standard error, one line
+    on standard output, nothing changed and nothing left beside it (the
+    earlier edition has no SAUVER: its help text)."""
+    rc, out, err, fichiers = run(exe, ["X(A)=1", "SAUVER(REP)", "POINTS", "TERMINER"],
+                                 dossiers=["REP"])
+    sans_rapport(err)
+    check(rc == 0, "status %d" % rc, out)
+    check(fichiers == ["REP"], "files left: %s" % fichiers)
+    if ed == "tavelo-ancien":
+        check(b"Resolution de problemes" in out and err == b"", "help text", out)
+        return
+    check(run_case.sans_raisons(err) == run_case.sans_raisons(b"REP: Is a directory\n"),
+          "reports %r" % err)
+    check(out.endswith(b"# Releve non sauve: REP ne peut pas etre ecrit\nX(A)=1.000000\n"),
+          "outcome", out)
+
+
+@row
 def lire_de_lui_meme(exe, ed):
     """A command file that reads itself is refused; the rest of it runs."""
     f = {"CMD.TXT": b"X(A)=1\nLIRE(CMD.TXT)\nX(A)?\n"}
