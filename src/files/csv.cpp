@@ -189,7 +189,7 @@ void ecrirecsv(const char* fichier) {
             fputs(p.nom, f);
         }
         fprintf(f, ",%lf,%lf,", p.x, p.y);
-        if (p.z != INCONNU) fprintf(f, "%lf", p.z);
+        if (p.z != INCONNU && p.zdonne) fprintf(f, "%lf", p.z);  // none made up
         putc('\n', f);
     }
     ecriture_ferme(e, fichier);
