@@ -4,10 +4,12 @@
 
 #include "commands/commande.h"
 
-// Reads one point a line, "name, x, y[, z]" (metres): creates the points or
-// overwrites their coordinates, a missing z making the height not known.
-// Every bad line is skipped with a message giving its number.
-void lirecsv(const char* fichier);
+// Reads one point a line (metres), in the columns that the header names or
+// that ordre gives (PENZ: name, east, north, height; C a code, - skipped),
+// else "name, x, y[, z]": creates the points or overwrites their coordinates,
+// a missing z making the height not known. Every bad line is skipped with a
+// message giving its number.
+void lirecsv(const char* fichier, const char* ordre = nullptr);
 
 // Writes the known points as NOM,X,Y,Z under a header line, six decimals, an
 // empty Z where the height is not known.
