@@ -13,6 +13,7 @@
 #include "moindres/lineaire.h"
 #include "moindres/normales.h"
 #include "moindres/placement.h"
+#include "survey/geometrie.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ constexpr int BASCULES = 4;
 constexpr int PIRES = 3;
 constexpr int ANNEAUX = 2;
 constexpr int A_REVOIR = 3;  // observations named after a suspect result
+constexpr double EXACT = 5e-7;  // an objective that prints as 0: an exact fit
 // The misfitting points of a refused result placed again together, in every
 // way of guessing: at most this many times in all.
 constexpr int REGROUPEMENTS = 8 * VARIANTES;
@@ -63,6 +65,8 @@ struct etat_ajuster {
     int regroupements;        // of them placed again, still allowed
     bool regrouper;           // depuis tries them
     int pires[A_REVOIR];      // a_revoir
+    int ecartees[MAXPOINTS];  // observes: observations left out, per point
+    bool seuls[MAXPOINTS];
 };
 etat_ajuster aj;
 
@@ -74,8 +78,22 @@ void noms_non_determines(const bool* faible, int count, const char* pourquoi) {
     printf("\n");
 }
 
+// Left out of the model for its sigma or its weight factor, as the user set them.
+bool ecartee_par_son_poids(int exclue) { return exclue == FACTEUR_NUL || exclue == NON_FINI; }
+
+// One line for each observation of model m that its sigma or weight leaves
+// out, with the cause, as PRECISION names them.
+void nomme_ecartees(const modele_lin& m) {
+    char nom[MAXNOMOBS];
+    for (int i = 0; i < m.nobs; i++)
+        if (ecartee_par_son_poids(m.ligne[i].exclue))
+            affiche("# %s ecartee: %s\n", nom_obs(i, nom, sizeof nom),
+                    texte_exclusion(m.ligne[i].exclue));
+}
+
 // 1 when every unknown point has two observations in the model at t;
-// otherwise one line names those that have fewer.
+// otherwise those that have fewer are named, apart those that observations
+// left out for their sigma or weight would hold (after those are named).
 int observes(const coord* t, int count) {
     bool* faible = aj.peu;
     int* fois = aj.fois;
@@ -90,8 +108,31 @@ int observes(const coord* t, int count) {
     }
     int peu = 0;
     for (int k = 0; k < count; k++) peu += faible[k] = fois[k] < 2;
+    if (!peu) return 1;
+    // Observations that their sigma or weight leave out count apart: a point
+    // that they alone would hold is refused for them, once they are named.
+    int* ecartees = aj.ecartees;
+    for (int k = 0; k < count; k++) ecartees[k] = 0;
+    int p[3];
+    for (int i = 0; i < modele.nobs; i++) {
+        if (!ecartee_par_son_poids(modele.ligne[i].exclue)) continue;
+        for (int j = 0, m = points_de(tab.td[i], p); j < m; j++) {
+            int k = tab.tp[p[j]].ninc;
+            if (k >= 0 && k < count) ecartees[k]++;
+        }
+    }
+    bool* seuls = aj.seuls;  // observed twice, but through observations left out
+    int par_poids = 0;
+    for (int k = 0; k < count; k++) {
+        seuls[k] = faible[k] && fois[k] + ecartees[k] >= 2;
+        if (seuls[k]) faible[k] = false, peu--, par_poids++;
+    }
+    if (par_poids) {
+        nomme_ecartees(modele);
+        noms_non_determines(seuls, count, "points dont les observations sont ecartees");
+    }
     if (peu) noms_non_determines(faible, count, "points observes moins de deux fois");
-    return !peu;
+    return 0;
 }
 
 // A start of the search for the minimum, and which of two results alike it keeps.
@@ -286,6 +327,24 @@ void a_revoir() {
     }
 }
 
+// The points of the result t that another position fits as well (two
+// distances, a distance and a bearing from elsewhere, two circles through a
+// station), each with both positions and why the one kept is: the nearer to
+// where the point stood (avant, when the points had positions), or the
+// first that the placement found.
+void ambiguites(const coord* t, int count, const coord* avant) {
+    for (int i = 0; i < tab.np; i++) {
+        int k = tab.tp[i].ninc;
+        coord autre;
+        if (k < 0 || k >= count || !autre_position(t, count, k, &autre)) continue;
+        bool plus_pres = avant && dist(t[k], avant[k]) < dist(autre, avant[k]);
+        affiche("# Ajustement: %s a deux positions qui s'accordent aussi bien avec les "
+                "observations: gardee X=%lf Y=%lf, l'autre X=%lf Y=%lf (%s)\n",
+                tab.tp[i].nom, t[k].x, t[k].y, autre.x, autre.y,
+                plus_pres ? "la plus proche de sa position" : "la premiere trouvee");
+    }
+}
+
 }  // namespace
 
 void cmd_ajuster(const commande&) {
@@ -307,6 +366,11 @@ void cmd_ajuster(const commande&) {
         for (int i = 0; i < tab.np; i++) count += tab.tp[i].ninc >= 0;
     else
         count = numerote_inconnus();
+    if (count == 0) {
+        printf("# Ajustement: aucun point a ajuster (aucun point inconnu, aucun point calcule)\n");
+        rend_points();
+        return;
+    }
     if (reprise && !numerotation_complete(count))
         for (int i = 0, k = 0; i < tab.np; i++)
             if (tab.tp[i].ninc >= 0) tab.tp[i].ninc = k++;
@@ -408,7 +472,10 @@ void cmd_ajuster(const commande&) {
         rend_points();
         return;
     }
-    printf("# %d points inconnus\n", inconnus);
+    if (reprise)
+        printf("# Ajustement des %d points du dernier calcul\n", count);
+    else
+        printf("# %d points inconnus\n", inconnus);
     for (int i = 0; i < tab.np; i++) res.estim[i] = coord{INCONNU, INCONNU, INCONNU};
     for (int i = 0; i < tab.np; i++) {
         int k = tab.tp[i].ninc;
@@ -420,9 +487,18 @@ void cmd_ajuster(const commande&) {
     int utilisable = resultat_utilisable(count);
     fin_calcul();
     if (!utilisable) return;
+    if (reprise)
+        affiche("# Ajustement: depart %s\n", retenu == ici ? "des positions ou ils etaient"
+                                                          : "de leur placement par l'ajustement");
+    int r = surabondance(res.estim, count);
+    nomme_ecartees(aj.modele);
     if (p.fin == NON_CONVERGE)
         affiche("# Ajustement: pas de convergence en %d iterations\n", MAXITERATIONS);
-    int r = surabondance(res.estim, count);
+    if (p.iterations == 0)
+        affiche(p.obj < EXACT ? "# Ajustement: les positions de depart s'accordent exactement avec "
+                             "les observations\n"
+                            : "# Ajustement: les positions de depart sont deja au minimum\n");
+    affiche("# Ajustement: %d iterations, objectif %lf\n", p.iterations, p.obj);
     if (p.obj > chi2_haut(r)) {
         affiche(
             "# Ajustement: objectif %lf pour une surabondance de %d: minimum local ou faute "
@@ -430,7 +506,7 @@ void cmd_ajuster(const commande&) {
             p.obj, r);
         a_revoir();
     }
-    affiche("# Ajustement: %d iterations, objectif %lf\n", p.iterations, p.obj);
+    ambiguites(res.estim, count, reprise ? ici : nullptr);
     copie_estimations();
     affiche_calcules();
 }

@@ -86,6 +86,20 @@ double accord(int ip, coord c) {
     return s;
 }
 
+// As accord, but without the observations that a sigma of 0 or a weight
+// factor of 0 or less leaves out of a model (their terms are no numbers).
+double accord_en_usage(int ip, coord c) {
+    double s = 0;
+    for (int k = pl.debut[ip]; k < pl.debut[ip + 1]; k++) {
+        const donnee& o = tab.td[pl.obs[k]];
+        double sg = sigma_ecart(o), poids = o.facteur / (sg * sg);
+        if (!(poids > 0) || !std::isfinite(poids) || !std::isfinite(o.valeur)) continue;
+        if (!autres_places(o, ip)) continue;
+        s += terme(o, pos(o.p1, ip, c), pos(o.p2, ip, c), pos(o.p3, ip, c));
+    }
+    return s;
+}
+
 // The locus that observation o puts ip on; 0 when it gives none.
 int lieu_de(const donnee& o, int ip, lieu* l) {
     if (o.facteur <= 0) return 0;

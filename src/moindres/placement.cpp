@@ -23,6 +23,10 @@ using namespace interne_placement;
 
 namespace {
 
+// Two positions of a point fit as well when their misfits differ by less
+// than this (squared sigmas): the same to the printed digits.
+constexpr double AUSSI_BIEN = 1e-6;
+
 // How placement guesses with variante: where the scan for the point to guess
 // starts, whether groups are formed, where the guesses along a locus start.
 options_placement options_de(int variante, int count) {
@@ -300,7 +304,7 @@ int plus_observes(int count, int* ordre, int combien) {
 }
 
 int points_douteux(const coord* t, int count, double seuil, bool* douteux) {
-    int* ip_de = pl.ip_pieces;
+    int* ip_de = pl.ip_revus;
     places_en(t, ip_de, count);
     for (int k = 0; k < count; k++) douteux[k] = false;
     int n = 0, p[3];
@@ -316,6 +320,28 @@ int points_douteux(const coord* t, int count, double seuil, bool* douteux) {
         }
     }
     return n;
+}
+
+int autre_position(const coord* t, int count, int k, coord* autre) {
+    int* ip_de = pl.ip_revus;
+    places_en(t, ip_de, count);
+    int ip = ip_de[k];
+    lieu l[MAXLIEUX];
+    int m = lieux(ip, l);
+    double ici_meme = accord_en_usage(ip, t[k]);
+    if (!std::isfinite(ici_meme)) return 0;
+    for (int a = 0; a < m; a++)
+        for (int b = a + 1; b < m; b++) {
+            coord c[2];
+            for (int j = 0, n = rencontre(l[a], l[b], c); j < n; j++) {
+                if (dist(c[j], t[k]) <= 1e-3 * pl.rayon || !libre_pour(ip, c[j])) continue;
+                if (accord_en_usage(ip, c[j]) <= ici_meme + AUSSI_BIEN) {
+                    *autre = c[j];
+                    return 1;
+                }
+            }
+        }
+    return 0;
 }
 
 double etendue_placement() { return pl.rayon; }

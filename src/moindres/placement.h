@@ -54,6 +54,11 @@ int plus_observes(int count, int* ordre, int combien);
 // worse than seuil (in squared sigmas) at t; returns how many.
 int points_douteux(const coord* t, int count, double seuil, bool* douteux);
 
+// 1 when another position of unknown point k (its ninc) fits its
+// observations as well as t[k] does, the others held where t has them (two
+// loci of it meet there too): then *autre.
+int autre_position(const coord* t, int count, int k, coord* autre);
+
 // How far the network spreads around the centre of the fixed points
 // (metres): their mean distance from it, or, when the observed distances
 // reach further, as far as those put the points. Measured by every call

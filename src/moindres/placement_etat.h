@@ -119,7 +119,7 @@ struct etat_placement {
     int rang[MAXPOINTS];
     int ip_quelconques[MAXPOINTS], ip_placement[MAXPOINTS], ip_replacement[MAXPOINTS];
     int ip_moins_bien[MAXPOINTS], ip_autour[MAXPOINTS], ip_relatif[MAXPOINTS];
-    int ip_observes[MAXPOINTS], ip_pieces[MAXPOINTS];
+    int ip_observes[MAXPOINTS], ip_revus[MAXPOINTS];
     bool mauvais[MAXPOINTS], hors[MAXPOINTS], connu_ici[MAXPOINTS];
     int fois[MAXPOINTS];
     double moyen[MAXPOINTS], nobs[MAXPOINTS];
@@ -134,6 +134,7 @@ inline coord ici(int j) { return pl.cadre < 0 ? pl.ou[j] : pl.loc[j]; }
 void index_observations();
 double terme(const donnee& o, coord a, coord b, coord c);
 double accord(int ip, coord c);
+double accord_en_usage(int ip, coord c);
 int lieu_de(const donnee& o, int ip, lieu* l);
 coord a_l_ecart(coord c);
 int libre_pour(int ip, coord c);

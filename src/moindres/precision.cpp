@@ -25,6 +25,7 @@ struct etat_precision {
     modele_lin modele;
     resultat_precision rp;
     coord ici[MAXPOINTS];  // the table's coordinates in the layout of estim
+    int fois[MAXPOINTS];   // refus_indetermines: observations in use, per point
     int chef[MAXPOINTS];   // groups of computed points, by their rank in r->pt
     int place[MAXPOINTS + 1], oplace[MAXPOINTS + 1];
     int point_de[MAXINCONNUES];  // column of the block -> point index
@@ -242,6 +243,35 @@ static void dessine_ellipses(const resultat_precision* r, double f) {
     }
 }
 
+// The points that the observations leave free, by cause: with fewer than
+// two observations in use; with two or more, in a position where they do
+// not fix it (on the line of its two stations, say); without a position.
+static void refus_indetermines(const resultat_precision& rp, const modele_lin& modele) {
+    int* fois = pr.fois;
+    for (int i = 0; i < tab.np; i++) fois[i] = 0;
+    int p[3];
+    for (int i = 0; i < modele.nobs; i++) {
+        if (modele.ligne[i].exclue != DEDANS) continue;
+        for (int j = 0, m = points_de(tab.td[i], p); j < m; j++) fois[p[j]]++;
+    }
+    enum { PEU, DEGENEREE, AUTRE };
+    const char* pourquoi[] = {"points observes moins de deux fois",
+                              "position degeneree (sur la ligne de ses stations)",
+                              "points non determines par les observations"};
+    for (int c = PEU; c <= AUTRE; c++) {
+        bool un = false;
+        for (int i = 0; i < tab.np; i++) {
+            if (!rp.indetermine[i]) continue;
+            int cause = !connu(coordpoint(i)) ? AUTRE : fois[i] < 2 ? PEU : DEGENEREE;
+            if (cause != c) continue;
+            if (!un) printf("# PRECISION refusee: %s:", pourquoi[c]);
+            printf(" %s", tab.tp[i].nom);
+            un = true;
+        }
+        if (un) printf("\n");
+    }
+}
+
 void cmd_precision(const commande&) {
     resultat_precision& rp = pr.rp;
     const modele_lin& modele = pr.modele;
@@ -255,10 +285,7 @@ void cmd_precision(const commande&) {
         return;
     }
     if (rp.etat == SINGULIERE) {
-        printf("# PRECISION refusee: points non determines par les observations:");
-        for (int i = 0; i < tab.np; i++)
-            if (rp.indetermine[i]) printf(" %s", tab.tp[i].nom);
-        printf("\n");
+        refus_indetermines(rp, modele);
         return;
     }
     char nom[MAXNOMOBS];

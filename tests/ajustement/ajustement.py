@@ -85,23 +85,24 @@ def compare(r, sortie, exact, quoi, tolerance=1e-6):
     value on a rounding boundary). Returns 1 when every digit is the same."""
     pos, obj = r.optimum()
     fin = apres(sortie, "# Ajustement: ")
-    # Beyond the 99.9 % quantile of chi-square, the objective is said to be
-    # suspect first.
+    # The objective line, then, beyond the 99.9 % quantile of chi-square, the
+    # line saying it is suspect and the three observations to look at, the
+    # worst first, in sigmas.
+    while fin and not re.match(r"^# Ajustement: \d+ iterations", fin[0]):
+        fin = fin[1:]
+    m = re.match(r"^# Ajustement: \d+ iterations, objectif (\S+)$", fin[0] if fin else "")
+    if not m:
+        echec("%s: no objective line" % quoi, *sortie)
     surabondance = r.surabondance(pos)
     doute = "# Ajustement: objectif %f pour une surabondance de %d: minimum local ou faute " \
             "probable" % (obj, surabondance)
     if obj > quantile_chi2(0.999, max(surabondance, 1)):
-        if fin[:1] != [doute]:
+        if fin[1:2] != [doute]:
             echec("%s: no line saying that the objective is suspect" % quoi, doute, *sortie)
-        # then the observations to look at, the worst first, in sigmas
-        revoir = [re.match(r"^# Ajustement: a revoir: (\S+) ecart (\S+) sigmas$", l) for l in fin[1:4]]
+        revoir = [re.match(r"^# Ajustement: a revoir: (\S+) ecart (\S+) sigmas$", l) for l in fin[2:5]]
         if not all(revoir) or [float(m.group(2)) for m in revoir] != \
                 sorted((float(m.group(2)) for m in revoir), reverse=True):
-            echec("%s: no three observations to look at, worst first" % quoi, *fin[:5])
-        fin = fin[4:]
-    m = re.match(r"^# Ajustement: \d+ iterations, objectif (\S+)$", fin[0] if fin else "")
-    if not m:
-        echec("%s: no objective line" % quoi, *sortie)
+            echec("%s: no three observations to look at, worst first" % quoi, *fin[:6])
     xy = coordonnees(fin)
     noms = [r.noms[i] for i in r.inconnus()]
     if list(xy) != noms:

@@ -1,4 +1,4 @@
-PRECISION refused, one line each, with nothing in the journal: before any resolution; when the computed points have no position (an ALGO naming no algorithm) or one of them has a single distance (the undetermined points named, no NaN); after NOUVEAU.
+PRECISION refused, one line each, with nothing in the journal: before any resolution; when the computed points have no position (an ALGO naming no algorithm) or one of them has a single distance (the undetermined points named, by cause: no position; a single distance; P moved to (40, 0) on the line of A and B, its two stations, where its distances both pull along that line; no NaN); after NOUVEAU.
 -- editions --
 tavelo
 -- stdin --
@@ -19,6 +19,8 @@ Y(P)=30
 X(Q)=0
 Y(Q)=30
 PRECISION
+Y(P)=0
+PRECISION
 NOUVEAU
 PRECISION
 ECRIRE()
@@ -34,7 +36,9 @@ Y(P)=-1000000000.000000
 X(Q)=-1000000000.000000
 Y(Q)=-1000000000.000000
 # PRECISION refusee: points non determines par les observations: P Q
-# PRECISION refusee: points non determines par les observations: Q
+# PRECISION refusee: points observes moins de deux fois: Q
+# PRECISION refusee: points observes moins de deux fois: Q
+# PRECISION refusee: position degeneree (sur la ligne de ses stations): P
 # PRECISION: aucune observation
 -- expect J.TXT --
 PRECISION
@@ -56,6 +60,8 @@ X(P)=40
 Y(P)=30
 X(Q)=0
 Y(Q)=30
+PRECISION
+Y(P)=0
 PRECISION
 NOUVEAU
 PRECISION

@@ -99,7 +99,8 @@ TEST(Ajuster, InterruptedLeavesThePointsAsTheyWere) {
         cmd_ajuster(commande{});
         std::string sortie = testing::internal::GetCapturedStdout();
         EXPECT_TRUE(table_inchangee(avant, np_avant));
-        EXPECT_EQ(sortie, reprise ? "# 0 points inconnus\n" : "# 6 points inconnus\n");
+        EXPECT_EQ(sortie, reprise ? "# Ajustement des 6 points du dernier calcul\n"
+                                  : "# 6 points inconnus\n");
         EXPECT_EQ(calcul_arrete(), 1);
         testing::internal::CaptureStdout();
         EXPECT_EQ(apres_interruption(), 1);
