@@ -49,8 +49,8 @@ void ecrire(const char* fichier) {
     ferme_journal();
     if (!fichier[0]) return;
     sortie.out = fopen(fichier, "a");
-    // Kept silently otherwise: a journal that the user believes is kept and is not.
-    if (!sortie.out) perror(fichier);
+    // Said on standard error: a journal that the user believes is kept and is not.
+    if (!sortie.out) signale_erreur(fichier, errno);
 }
 
 void cmd_lire(const commande& c) { lire(c.args[0]); }
