@@ -12,7 +12,7 @@ WEB_BUILD ?= build-web
 WEB_FLAVOURS ?= st mt
 
 .PHONY: all run test test-release test-sanitize test-fuzz test-windows deps deps-windows build \
-	windows install bench clean web web-serve test-web deps-web
+	windows install bench clean web web-serve test-web test-web-page deps-web
 
 all: build
 
@@ -35,7 +35,7 @@ run:
 test: test-release test-windows test-web test-sanitize test-fuzz
 
 test-release: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE "windows|web"
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE "windows|web|web-page"
 
 # The whole suite again on both executables built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, when the compiler has them.
@@ -103,7 +103,12 @@ web-serve: web
 # Linux build, the page in headless Chromium; skipped, and said so, without them.
 test-web: build web
 	@cmake -S . -B $(BUILD) -DTAVELO_WEB_BUILD=$(abspath $(WEB_BUILD)) >/dev/null
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L web
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^web$$'
+
+# The page in headless Chromium (chromium-headless-shell), against the Linux build.
+test-web-page: build web
+	@cmake -S . -B $(BUILD) -DTAVELO_WEB_BUILD=$(abspath $(WEB_BUILD)) >/dev/null
+	@cd $(BUILD) && ctest --output-on-failure -L web-page
 
 # Benchmarks on the Release build; BENCH_ARGS goes to the program (--tout adds
 # the 200-point network, --benchmark_filter=REGEX picks benchmarks); then the

@@ -44,3 +44,16 @@ foreach(ed tavelo tavelo-ancien)
     -sMODULARIZE=1 -sEXPORT_NAME=${nom}${TAVELO_WEB_SUFFIXE} -sENVIRONMENT=web,worker
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']" -sINVOKE_RUN=0)
 endforeach()
+
+# atan, sin and cos of the web build, for the tests: verif_trigo.js under node prints
+# the fingerprints of glibc's generic variant, which must be the Linux build's "sse2" lines.
+if(NOT TAVELO_WEB_FILS)
+  add_executable(verif_trigo ${CMAKE_SOURCE_DIR}/tests/trigo/verif_trigo.cpp)
+  target_include_directories(verif_trigo PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(verif_trigo PRIVATE glibc_trigo)
+  # No FMA variant here (glibc_variante says so): its names stand for the generic one.
+  target_compile_definitions(verif_trigo PRIVATE glibc_atan_fma=glibc_atan_sse2
+                             glibc_sin_fma=glibc_sin_sse2 glibc_cos_fma=glibc_cos_sse2)
+  target_link_options(verif_trigo PRIVATE -O3 -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
+                     -sWASM_ASYNC_COMPILATION=0)
+endif()

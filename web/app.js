@@ -12,6 +12,7 @@ const ETAT = {mod: null, file: [], attente: null, fini: false, sortie: [], sale:
 const $ = (id) => document.getElementById(id);
 const DOSSIER = "/fichiers";
 const MAXHISTOIRE = 1000;
+const MAXECRAN = 200000;
 
 const params = new URLSearchParams(location.search);
 const ancien = params.get("ed") === "ancien";
@@ -71,6 +72,9 @@ function montre() {
     i = j;
   }
   ETAT.sortie = [];
+  // The console keeps the last MAXECRAN characters on screen (the program's
+  // bytes are all in ETAT.octets and in the journal).
+  while (pre.textContent.length > MAXECRAN && pre.firstChild) pre.removeChild(pre.firstChild);
   if (bas) pre.scrollTop = pre.scrollHeight;
 }
 
@@ -95,10 +99,19 @@ function donne() {
   if (!m || ETAT.fini || !ETAT.file.length) return;
   const i32 = new Int32Array(memoire()), n = m._tavelo_tape_n() >> 2;
   if (Atomics.load(i32, n) !== -1) return;  // the last one not yet taken
-  let b = ETAT.file.shift();
-  if (b.length > m._tavelo_tape_max()) b = b.subarray(0, m._tavelo_tape_max());
-  new Uint8Array(memoire()).set(b, m._tavelo_tape());
-  Atomics.store(i32, n, b.length);
+  // Every line that waits, as many as the program's buffer holds (at least one).
+  const max = m._tavelo_tape_max(), u8 = new Uint8Array(memoire());
+  let lg = 0;
+  do {
+    let b = ETAT.file.shift();
+    if (b.length > max - lg) {  // only a first line so long: cut, its line end kept
+      b = b.slice(0, max - lg);
+      b[b.length - 1] = 10;
+    }
+    u8.set(b, m._tavelo_tape() + lg);
+    lg += b.length;
+  } while (ETAT.file.length && lg + ETAT.file[0].length <= max);
+  Atomics.store(i32, n, lg);
   if (ETAT.fils) Atomics.notify(i32, n);
   else if (ETAT.attente) {
     const a = ETAT.attente;
@@ -263,11 +276,21 @@ function demarre() {
   s.src = nom + ".js";
   s.onload = () => self[fabrique](module).then((m) => {
     ETAT.mod = m;
-    self.tavelo = {etat: ETAT, tape, sauve, arret, pret: performance.now() - debut};
+    self.tavelo = {etat: ETAT, tape, sauve, arret, pret: performance.now() - debut,
+                   // the program waits for a line and none is left to give it
+                   attend: () => !ETAT.fini && !ETAT.file.length && m._tavelo_attend() === 1};
     $("etat").textContent = ETAT.fils ? "" : "un seul fil";
     liste();
     m.callMain([]);
-    setInterval(() => { peint(); donne(); }, 40);
+    // Each command's files go to IndexedDB as soon as the program waits for the next line.
+    let attendait = 0;
+    setInterval(() => {
+      peint();
+      donne();
+      const a = m._tavelo_attend();
+      if (a && !attendait) sauve();
+      attendait = a;
+    }, 40);
     setInterval(() => { if (!ETAT.fini) sauve(); }, 500);
     $("ligne").focus();
   });

@@ -34,16 +34,18 @@ void console_complete(char* (*)(const char*, bool, int)) {}
 
 int console_editee() { return web_node() ? 0 : 1; }
 
-// A typed line, its line end included, as the page puts it: n bytes, -1
+// Typed lines, their line ends included, as the page puts them: n bytes, -1
 // while the page has none for the program, -2 at the end of the console input.
 constexpr int MAXTAPE = 1 << 18;
 static char tape[MAXTAPE + 1];
 static std::atomic<int> tape_n{-1};
+static std::atomic<int> attend{0};  // 1 while the program waits for a line
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE char* tavelo_tape() { return tape; }
 EMSCRIPTEN_KEEPALIVE int* tavelo_tape_n() { return (int*)&tape_n; }
 EMSCRIPTEN_KEEPALIVE int tavelo_tape_max() { return MAXTAPE; }
+EMSCRIPTEN_KEEPALIVE int tavelo_attend() { return attend.load(); }
 }
 
 #ifndef __EMSCRIPTEN_PTHREADS__
@@ -51,22 +53,35 @@ EMSCRIPTEN_KEEPALIVE int tavelo_tape_max() { return MAXTAPE; }
 EM_ASYNC_JS(void, attend_ligne, (), { await Module["tavelo_attend_ligne"](); });
 #endif
 
+// The lines that the page put, one at a time: the page puts every line that
+// waits in one go, each with its line end.
 const char* console_lire() {
-    int n;
-    for (;;) {
-        n = tape_n.load();
-        if (n != -1) break;
-#ifdef __EMSCRIPTEN_PTHREADS__
-        emscripten_futex_wait(&tape_n, (uint32_t)-1, INFINITY);
-#else
-        attend_ligne();
-#endif
-    }
-    if (n == -2) return nullptr;
-    if (n > MAXTAPE) n = MAXTAPE;
-    tape[n] = 0;
     static char ligne[MAXTAPE + 1];
-    for (int i = 0; i <= n; i++) ligne[i] = tape[i];
-    tape_n.store(-1);  // the page may put the next one
+    static int lu = 0;  // bytes of tape already given
+    int n = tape_n.load();
+    if (n < 0 || lu >= n) {
+        if (n >= 0) tape_n.store(-1);  // all given: the page may put the next ones
+        lu = 0;
+        attend.store(1);
+        for (;;) {
+            n = tape_n.load();
+            if (n != -1) break;
+#ifdef __EMSCRIPTEN_PTHREADS__
+            emscripten_futex_wait(&tape_n, (uint32_t)-1, INFINITY);
+#else
+            attend_ligne();
+#endif
+        }
+        attend.store(0);
+        if (n == -2) return nullptr;
+        if (n > MAXTAPE) n = MAXTAPE;
+    }
+    int k = 0;
+    while (lu < n) {
+        char c = tape[lu++];
+        ligne[k++] = c;
+        if (c == '\n') break;
+    }
+    ligne[k] = 0;
     return ligne;
 }
