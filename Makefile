@@ -7,9 +7,12 @@ SANITIZE = -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recove
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 WIN_BUILD ?= build-win
+WEB_BUILD ?= build-web
+# The page's programs: st (one thread) and mt (threads, for a host that sends COOP/COEP).
+WEB_FLAVOURS ?= st mt
 
 .PHONY: all run test test-release test-sanitize test-fuzz test-windows deps deps-windows build \
-	windows install bench clean
+	windows install bench clean web web-serve test-web test-web-page deps-web
 
 all: build
 
@@ -29,10 +32,10 @@ run:
 	else $(MAKE) --no-print-directory build; fi
 	@$(BUILD)/tavelo
 
-test: test-release test-windows test-sanitize test-fuzz
+test: test-release test-windows test-web test-sanitize test-fuzz
 
 test-release: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE windows
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE "windows|web|web-page"
 
 # The whole suite again on both executables built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, when the compiler has them.
@@ -74,6 +77,39 @@ test-windows: build windows
 	@cmake -S . -B $(BUILD) -DTAVELO_WINDOWS_BUILD=$(abspath $(WIN_BUILD)) >/dev/null
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L windows
 
+# The browser's page (dist/web/) and the programs for node (build-web/tavelo-node,
+# build-web/tavelo-ancien-node), with Debian's emscripten.
+deps-web:
+	@sh tools/deps.sh web
+
+web: deps-web
+	@if command -v emcc >/dev/null; then \
+	  export NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}; \
+	  for f in $(WEB_FLAVOURS); do \
+	    fils=OFF; [ $$f = mt ] && fils=ON; \
+	    emcmake cmake -S . -B $(WEB_BUILD)/$$f -DCMAKE_BUILD_TYPE=Release -DTAVELO_TESTS=OFF \
+	      -DTAVELO_WEB_FILS=$$fils -DTAVELO_WEB_SCRIPTS=$(abspath $(WEB_BUILD)) >/dev/null && \
+	    cmake --build $(WEB_BUILD)/$$f -j $(JOBS) || exit 1; \
+	  done; \
+	  sh tools/web/assemble.sh $(WEB_BUILD) dist/web; \
+	else echo "tavelo: no emscripten (emscripten): no web build"; fi
+
+# The page served on http://localhost:8026/ with the headers that give it threads.
+WEB_PORT ?= 8026
+web-serve: web
+	@python3 tools/web/serveur.py dist/web $(WEB_PORT)
+
+# The web build: the transcript cases and random sessions under node against the
+# Linux build, the page in headless Chromium; skipped, and said so, without them.
+test-web: build web
+	@cmake -S . -B $(BUILD) -DTAVELO_WEB_BUILD=$(abspath $(WEB_BUILD)) >/dev/null
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^web$$'
+
+# The page in headless Chromium (chromium-headless-shell), against the Linux build.
+test-web-page: build web
+	@cmake -S . -B $(BUILD) -DTAVELO_WEB_BUILD=$(abspath $(WEB_BUILD)) >/dev/null
+	@cd $(BUILD) && ctest --output-on-failure -L web-page
+
 # Benchmarks on the Release build; BENCH_ARGS goes to the program (--tout adds
 # the 200-point network, --benchmark_filter=REGEX picks benchmarks); then the
 # start-up of each program as a whole process, with the libraries it loads;
@@ -94,4 +130,4 @@ install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) dist
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(WEB_BUILD) dist

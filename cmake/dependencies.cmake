@@ -2,8 +2,8 @@
 find_package(Threads REQUIRED)
 # Linear algebra and probability laws for the precision of an adjustment:
 # header-only, so that every target we build, Windows included, has them.
-if(WIN32)
-  # The cross build sees Debian's Eigen and Boost headers through a folder
+if(WIN32 OR EMSCRIPTEN)
+  # The cross builds see Debian's Eigen and Boost headers through a folder
   # that holds only them, never the host's whole /usr/include.
   find_path(TAVELO_EIGEN Eigen/Core PATHS /usr/include/eigen3 NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
   find_path(TAVELO_BOOST boost/math/distributions/chi_squared.hpp PATHS /usr/include
@@ -24,6 +24,10 @@ else()
   find_package(Boost 1.71 REQUIRED)
 endif()
 
+if(EMSCRIPTEN)
+  include(${CMAKE_SOURCE_DIR}/cmake/web_dependances.cmake)
+  return()
+endif()
 if(WIN32)
   # Windows: the window, the picture and the console are the system's own
   # (Win32, GDI, WIC); the programs are linked statically, so that nothing but

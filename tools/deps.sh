@@ -1,8 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages that the build and the tests use, when it can
 # (root with apt-get); otherwise names the missing ones. With "windows", the
-# packages of the Windows build, its tests under Wine and its installer too.
+# packages of the Windows build, its tests under Wine and its installer too; with "web",
+# those of the web build and its tests in headless Chromium.
 pkgs="cmake g++ make python3 libgtest-dev libbenchmark-dev libx11-dev libcairo2-dev fonts-dejavu-core libedit-dev pkg-config xvfb x11-utils tmux man-db clang libclang-rt-14-dev gdal-bin python3-ezdxf libeigen3-dev libboost-math-dev python3-numpy"
+if [ "$1" = web ]; then
+  pkgs="$pkgs emscripten libstb-dev chromium-headless-shell fonts-dejavu-core"
+fi
 if [ "$1" = windows ]; then
   pkgs="$pkgs g++-mingw-w64-x86-64-posix wine wine64 nsis zip groff xvfb"
 fi
