@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "moindres/ajuster.h"
+#include "moindres/niveler.h"
 #include "adjust/calculer.h"
 #include "moindres/precision.h"
 #include "adjust/resoudre.h"
@@ -21,6 +22,7 @@
 #include "plateforme/console.h"
 #include "survey/align.h"
 #include "survey/chemin.h"
+#include "survey/denivelees.h"
 #include "survey/saisie.h"
 #include "survey/station.h"
 #include "survey/tables.h"
@@ -60,6 +62,7 @@ const entree_commande table[] = {
     {"AUTEUR", LIGNE, 0, -1, cmd_auteur, false, nullptr},
     {"AJUSTER", LIGNE, 0, -1, cmd_ajuster, true, nullptr},
     {"PRECISION", LIGNE, 0, -1, cmd_precision, true, nullptr},
+    {"NIVELER", LIGNE, 0, -1, cmd_niveler, true, nullptr},
 
     {"X", NOMMEE, 1, -1, cmd_x, false, nullptr},
     {"Y", NOMMEE, 1, -1, cmd_y, false, nullptr},
@@ -91,6 +94,7 @@ const entree_commande table[] = {
     {"ECRIREDXF", ECRITURE, 0, -1, cmd_ecriredxf, true, nullptr},
     {"LIRECSV", NOMMEE, 0, -1, cmd_lirecsv, true, nullptr},
     {"ECRIRECSV", ECRITURE, 0, -1, cmd_ecrirecsv, true, nullptr},
+    {"DH", NOMMEE, 2, -1, cmd_dh, true, nullptr},
 };
 
 bool presente(const entree_commande& e) { return !(e.nouvelle_seulement && ancienne); }

@@ -7,6 +7,7 @@
 constexpr double INCONNU = -1e9;  // marks a coordinate that is not known
 constexpr int MAXPOINTS = 1000;
 constexpr int MAXDONNEES = 300;
+constexpr int MAXDH = 300;  // height differences, a table of their own
 constexpr int MAXNOM = 31;  // characters of a point name, NUL excluded
 
 // A coordinate triple: easting x, northing y, height z, metres.
@@ -29,12 +30,22 @@ struct donnee {
     double sigma;    // standard deviation, 0: the default of the settings applies
 };
 
-// The survey: the points and the observations, in the order they were entered.
+// A height difference DH(A,B): the height of p2 minus the height of p1.
+struct denivelee {
+    int p1, p2;
+    double valeur;  // metres
+    double sigma;   // metres, 0: the SIGMADH setting applies
+};
+
+// The survey: the points, the observations and the height differences, in
+// the order they were entered.
 struct tables {
     point tp[MAXPOINTS];
     int np;
     donnee td[MAXDONNEES];
     int nd;
+    denivelee tdh[MAXDH];
+    int ndh;
 };
 extern tables tab;
 
@@ -71,7 +82,7 @@ inline double sigma_effectif(const donnee& d) {
 // returns how many (0 for a kind that reads none).
 int points_de(const donnee& o, int* p);
 
-// NOUVEAU: the observations are dropped, the points stay.
+// NOUVEAU: the observations and the height differences are dropped, the points stay.
 void cmd_nouveau(const commande& c);
 
 // Back to the start-up state (both tables empty).
