@@ -3,8 +3,9 @@
 // gives the least-squares heights, the approximations only keeping the
 // misclosures small. The normal equations are block diagonal over the groups
 // of unknown heights that differences between them tie together; each block
-// is solved dense through the rank test, with its whole inverse (the heights'
-// variances and every difference's q_vv).
+// is solved through the rank test, with its whole inverse (the heights'
+// variances and every difference's q_vv), from a sparse factorisation: a
+// levelling's normal matrix has a few terms a row.
 #include "moindres/niveler.h"
 
 #include <cmath>
@@ -131,7 +132,7 @@ int bloc(resultat_nivellement* r, const int* membres, int m, const int* obs, int
     if (nv.dx.size() < (size_t)m) nv.dx.resize(m);
     double *dx = nv.dx.data(), *Q = nv.q.data();
     for (int j = 0; j < m; j++) nv.libre[j] = false;
-    if (!inverse_bloc(nv.modele, obs, no, nv.colonne, m, dx, Q, nv.libre)) return 0;
+    if (!inverse_bloc_creux(nv.modele, obs, no, nv.colonne, m, dx, Q, nv.libre)) return 0;
     for (int j = 0; j < m; j++) {
         int k = membres[j];
         r->z[k] = nv.appr[r->ip[k]] + dx[j];

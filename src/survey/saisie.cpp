@@ -185,8 +185,9 @@ void cmd_dilz(const commande& c) {
         return;
     }
     if (c.nargs != 5) {  // one height alone would leave the difference wrong by the other
-        printf("# DILZ demande 3 arguments, ou 5 avec les hauteurs d'instrument et de voyant: "
-               "commande refusee\n");
+        printf(
+            "# DILZ demande 3 arguments, ou 5 avec les hauteurs d'instrument et de voyant: "
+            "commande refusee\n");
         return;
     }
     dilz_hauteurs(c, S, LZ);
@@ -242,7 +243,8 @@ int angle_donne(int s, int p, int q, double* valeur, double* sigma) {
 void aj_angle(int s, int p, int q, double valeur, double sigma) {
     if (!place_obs()) return;
     ajoute('A', s, p, q, valeur, sigma);
-    affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", tab.tp[p].nom, tab.tp[s].nom, tab.tp[q].nom, valeur, sigma);
+    affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", tab.tp[p].nom, tab.tp[s].nom, tab.tp[q].nom, valeur,
+            sigma);
 }
 
 // ANGLE1(A,B,C): the angle at B from A to C out of the stored angles, stored
