@@ -25,6 +25,7 @@
 #include "survey/denivelees.h"
 #include "survey/saisie.h"
 #include "survey/station.h"
+#include "survey/surface.h"
 #include "survey/tables.h"
 
 namespace {
@@ -95,6 +96,7 @@ const entree_commande table[] = {
     {"LIRECSV", NOMMEE, 0, -1, cmd_lirecsv, true, nullptr},
     {"ECRIRECSV", ECRITURE, 0, -1, cmd_ecrirecsv, true, nullptr},
     {"DH", NOMMEE, 2, -1, cmd_dh, true, nullptr},
+    {"SURFACE", NOMMEE, 3, -1, cmd_surface, true, "# SURFACE demande au moins 3 points: commande refusee\n"},
 };
 
 bool presente(const entree_commande& e) { return !(e.nouvelle_seulement && ancienne); }
