@@ -23,6 +23,7 @@
 #include "survey/align.h"
 #include "survey/chemin.h"
 #include "survey/denivelees.h"
+#include "survey/helmert.h"
 #include "survey/implanter.h"
 #include "survey/saisie.h"
 #include "survey/station.h"
@@ -97,6 +98,7 @@ const entree_commande table[] = {
     {"LIRECSV", NOMMEE, 0, -1, cmd_lirecsv, true, nullptr},
     {"ECRIRECSV", ECRITURE, 0, -1, cmd_ecrirecsv, true, nullptr},
     {"DH", NOMMEE, 2, -1, cmd_dh, true, nullptr},
+    {"HELMERT", NOMMEE, 0, -1, cmd_helmert, true, nullptr},
     {"IMPLANTER", NOMMEE, 3, -1, cmd_implanter, true,
      "# IMPLANTER demande la station, la reference et au moins un point: commande refusee\n"},
     {"SURFACE", NOMMEE, 3, -1, cmd_surface, true, "# SURFACE demande au moins 3 points: commande refusee\n"},

@@ -99,16 +99,23 @@ static int nom_valide(char* nom) {
     return texte_argument(nom);
 }
 
-void lirecsv(const char* fichier) {
-    FILE* f = ouvre_points(fichier);
-    if (!f) return;
+int csv_ouvre(lecteur_csv& l, const char* fichier) {
+    l.f = ouvre_points(fichier);
+    l.fichier = fichier;
+    l.num = 0;
+    l.sep = 0;
+    l.premiere = true;
+    return l.f != nullptr;
+}
+
+int csv_suivant(lecteur_csv& lc, point_csv* pt) {
     static char ligne[MAXLIGNEFICHIER + 1];
     static champs c;
-    char sep = 0;          // found from the first data line
-    bool premiere = true;  // no line but blank ones yet: this one may be a header
-    for (int num = 1;; num++) {
-        etat_ligne e = ligne_fichier(f, ligne, true);
-        if (e == LIGNE_FIN) break;
+    const char* fichier = lc.fichier;
+    for (;;) {
+        int num = ++lc.num;
+        etat_ligne e = ligne_fichier(lc.f, ligne, true);
+        if (e == LIGNE_FIN) return 0;
         if (e == LIGNE_TROP_LONGUE) {
             ligne_trop_longue(fichier, num);
             continue;
@@ -122,19 +129,19 @@ void lirecsv(const char* fichier) {
         size_t lg = strlen(l);
         if (lg > 0 && l[lg - 1] == '\n') l[--lg] = 0;
         if (lg > 0 && l[lg - 1] == '\r') l[--lg] = 0;
-        char trouve = sep ? sep : separateur(l);
+        char trouve = lc.sep ? lc.sep : separateur(l);
         char s = trouve ? trouve : ',';
         if (!decoupe(l, s, c)) {
-            premiere = false;
+            lc.premiere = false;
             ligne_ignoree(fichier, num, "guillemets mal places");
             continue;
         }
         if (c.n == 0) continue;  // blank, or separators only
-        if (premiere) {
-            premiere = false;
+        if (lc.premiere) {
+            lc.premiere = false;
             if (entete(c, s)) continue;  // the separator comes from the next line
         }
-        sep = trouve;  // a line of one field does not show it
+        lc.sep = trouve;  // a line of one field does not show it
         if (c.n < 3) {
             ligne_ignoree(fichier, num, "un nom et deux coordonnees au moins attendus");
             continue;
@@ -157,17 +164,35 @@ void lirecsv(const char* fichier) {
             ligne_ignoree(fichier, num, "coordonnee non finie");
             continue;
         }
-        if (table_pleine(fichier, num, c.t[0])) break;
-        if (avec_z)
-            printf("# Point %s: X=%lf Y=%lf Z=%lf\n", c.t[0], x, y, z);
-        else
-            printf("# Point %s: X=%lf Y=%lf\n", c.t[0], x, y);
-        point& p = tab.tp[numpoint(c.t[0])];
-        p.x = x;
-        p.y = y;
-        p.z = z;
+        size_t n = strnlen(c.t[0], MAXTEXTE);  // nom_valide has held it to MAXTEXTE
+        memcpy(pt->nom, c.t[0], n);
+        pt->nom[n] = 0;
+        pt->x = x;
+        pt->y = y;
+        pt->z = z;
+        pt->ligne = num;
+        return 1;
     }
-    ferme_points(f, fichier);
+}
+
+void csv_ferme(lecteur_csv& l) { ferme_points(l.f, l.fichier); }
+
+void lirecsv(const char* fichier) {
+    lecteur_csv l;
+    if (!csv_ouvre(l, fichier)) return;
+    point_csv pt;
+    while (csv_suivant(l, &pt)) {
+        if (table_pleine(fichier, pt.ligne, pt.nom)) break;
+        if (pt.z != INCONNU)
+            printf("# Point %s: X=%lf Y=%lf Z=%lf\n", pt.nom, pt.x, pt.y, pt.z);
+        else
+            printf("# Point %s: X=%lf Y=%lf\n", pt.nom, pt.x, pt.y);
+        point& p = tab.tp[numpoint(pt.nom)];
+        p.x = pt.x;
+        p.y = pt.y;
+        p.z = pt.z;
+    }
+    csv_ferme(l);
 }
 
 void ecrirecsv(const char* fichier) {
