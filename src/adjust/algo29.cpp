@@ -70,6 +70,7 @@ void resol29() {
             double sx = 0, sy = 0, T = 0;
             for (int j = 0; j < tab.nd; j++) {
                 const donnee& o = tab.td[j];
+                if (!en_usage(o)) continue;
                 double s = o.sigma;
                 // A bearing never proposes a move; without a sigma of its own
                 // it weighs like an angle.

@@ -67,7 +67,7 @@ static int calcule_point(int ip) {
     }
     tab.tp[ip].x = res.estim[0].x;
     tab.tp[ip].y = res.estim[0].y;
-    tab.tp[ip].z = res.estim[0].z;
+    pose_z_calculee(tab.tp[ip], res.estim[0].z);
     printf("X(%s)=%lf\nY(%s)=%lf\n", tab.tp[ip].nom, tab.tp[ip].x, tab.tp[ip].nom, tab.tp[ip].y);
     return 1;
 }

@@ -55,6 +55,7 @@ double sigma_ecart(const donnee& o) { return o.type == 'D' ? sigma_distance(o) :
 template <class P>
 static inline int contribution_de(const donnee& o, P pos, double* c) {
     double terme;
+    if (!en_usage(o)) return 0;
     if (o.type == 'D') {
         coord p = pos(o.p1);
         if (!connu(p)) return 0;
@@ -166,7 +167,7 @@ struct lecture {
                                                       const base_ecart* b) {
     const donnee& o = tab.td[i];
     part_obs r{0.0, 0, 0, false};
-    if (o.type != 'A') {
+    if (o.type != 'A' || !en_usage(o)) {
         contribution_de(o, l, &r.c);  // r.c stays 0.0 when it is skipped
         return r;
     }
@@ -205,6 +206,7 @@ template <int m>
     const donnee& o = tab.td[i];
     lecture l{b.vu, k, {}};
     for (int j = 0; j < m; j++) neuf[j][c] = part_obs{0.0, 0, 0, false};
+    if (!en_usage(o)) return zeros<m>(neuf, nc, c);
     if (o.type == 'D' || o.type == 'G') {
         bool m1 = tab.tp[o.p1].ninc == k, m2 = tab.tp[o.p2].ninc == k;
         coord a = l(o.p1), z = l(o.p2);

@@ -44,12 +44,12 @@ static struct {
 } sys;
 
 int pa_possible(int count) {
-    long m = tab.nd, k = 2L * count;
+    long m = nd_en_usage(), k = 2L * count;
     if (m * m <= MAXELEM && k * m <= MAXELEM && k * k <= MAXELEM) return 1;
     printf(
         "# PA: %d observations et %d points a calculer depassent la capacite des matrices "
         "(au plus %d observations, %d points, 2 x points x observations <= %d)\n",
-        tab.nd, count, MAXOBS_PA, MAXPTS_PA, MAXELEM);
+        (int)m, count, MAXOBS_PA, MAXPTS_PA, MAXELEM);
     return 0;
 }
 
@@ -57,18 +57,21 @@ void resolpa() {
     // Refused before anything is filled: the estimates stay as they were.
     if (!pa_possible(res.npt)) return;
     depart_au_centre();
+    // One row per observation in use, in table order: one set aside has none.
+    const int nl = nd_en_usage();
     for (int passe = 1;; passe++) {
         if (interrompu()) return;
-        sys.J.nlig = tab.nd;
+        sys.J.nlig = nl;
         sys.J.ncol = 2 * res.npt;
-        sys.r.nlig = tab.nd;
+        sys.r.nlig = nl;
         sys.r.ncol = 1;
-        sys.W.nlig = sys.W.ncol = tab.nd;
-        for (int e = 0; e < tab.nd * 2 * res.npt; e++) sys.J.elem[e] = 0;
-        for (int e = 0; e < tab.nd; e++) sys.r.elem[e] = 0;
-        for (int e = 0; e < tab.nd * tab.nd; e++) sys.W.elem[e] = 0;
-        for (int i = 0; i < tab.nd; i++) {
-            const donnee& o = tab.td[i];
+        sys.W.nlig = sys.W.ncol = nl;
+        for (int e = 0; e < nl * 2 * res.npt; e++) sys.J.elem[e] = 0;
+        for (int e = 0; e < nl; e++) sys.r.elem[e] = 0;
+        for (int e = 0; e < nl * nl; e++) sys.W.elem[e] = 0;
+        for (int j = 0, i = 0; j < tab.nd; j++) {
+            const donnee& o = tab.td[j];
+            if (!en_usage(o)) continue;
             double s;
             if (o.sigma != 0)
                 s = o.sigma;
@@ -78,7 +81,7 @@ void resolpa() {
                 s = reg.sigmaangle;
             else
                 s = 1.0;
-            sys.W.elem[i * tab.nd + i] = 1 / (s * s);
+            sys.W.elem[i * nl + i] = 1 / (s * s);
             double c0 = obs_calc(res.estim, o);
             sys.r.elem[i] = o.valeur - c0;
             for (int k = 0; k < res.npt; k++) {
@@ -91,6 +94,7 @@ void resolpa() {
                 sys.J.elem[i * sys.J.ncol + 2 * k] = (c1 - c0) / H_PA;
                 sys.J.elem[i * sys.J.ncol + 2 * k + 1] = (c2 - c0) / H_PA;
             }
+            i++;
         }
         transpose(sys.J, sys.Jt);
         prodmatr(sys.Jt, sys.W, sys.JtW);

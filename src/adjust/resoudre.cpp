@@ -146,7 +146,7 @@ void copie_estimations() {
         if (p.ninc < 0) continue;
         p.x = res.estim[p.ninc].x;
         p.y = res.estim[p.ninc].y;
-        p.z = res.estim[p.ninc].z;
+        pose_z_calculee(p, res.estim[p.ninc].z);
     }
 }
 

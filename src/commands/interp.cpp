@@ -12,20 +12,33 @@
 #include "edition.h"
 #include "graphw/graphw.h"
 #include "plateforme/console.h"
+#include "survey/historique.h"
+
+// A line that the source ended without a line end is never run (its last
+// character goes as the line end): it goes to the journal as a comment with a
+// line end, so that the next line is not glued to it and a replay skips it.
+static void journal_sans_fin(const char* octets, long n) {
+    journal_octets("#", 1);
+    journal_octets(octets, n);
+    journal_octets("\n", 1);
+}
 
 suite ligne_lue(const char* octets, long n, origine d, bool fin) {
     static char ligne[MAXLIGNE];
     static commande c;
     if (n <= 0 && !fin) return CONTINUER;  // nothing read, nothing met
-    journal_octets(octets, n);
     bool trop_long = n > MAXLIGNE - 1;
+    if (n > 0 && octets[n - 1] != '\n')
+        journal_sans_fin(octets, n);
+    else
+        journal_octets(octets, n);
     if (trop_long) printf("# Ligne trop longue (limite %d caracteres): ligne refusee\n", MAXLIGNE - 1);
     if ((n == 0 && fin) || (trop_long && fin)) {  // the end of the source
         if (d == CONSOLE) return FIN_ERREUR;
         retour_console();
         return CONTINUER;
     }
-    if (trop_long) return CONTINUER;
+    if (trop_long || n <= 0) return CONTINUER;
     memcpy(ligne, octets, (size_t)n);
     ligne[n] = 0;
     // The line end is the last character; a carriage return before it goes too.
@@ -86,6 +99,7 @@ int interp(void (*console)(std::string& l, bool* fin)) {
         else
             lit_ligne(lec.entree ? lec.entree : stdin, l, &fin);
         suite s = ligne_lue(l.data(), (long)l.size(), d, fin);
+        if (!lec.source) etape_ferme();  // back at the console: the step is whole
         if (s != CONTINUER) return s == FIN_TERMINER ? 0 : 1;
     }
 }

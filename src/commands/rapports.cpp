@@ -11,12 +11,11 @@
 #include "edition.h"
 #include "survey/geometrie.h"
 
-rapports rapport;
-
 // DONNEES: distances and angles with their stored sigma; bearings are not listed.
 void cmd_donnees(const commande&) {
     for (int i = 0; i < tab.nd; i++) {
         const donnee& o = tab.td[i];
+        if (!en_usage(o)) continue;
         if (o.type == 'D')
             affiche("D(%s,%s)=%lf~%lf\n", tab.tp[o.p1].nom, tab.tp[o.p2].nom, o.valeur, o.sigma);
         else if (o.type == 'A')
@@ -53,7 +52,7 @@ void cmd_residus(const commande&) {
     for (int i = 0; i < tab.nd; i++) {
         const donnee& o = tab.td[i];
         if constexpr (!ancienne) rapport.residu[i] = 0;
-        if (o.type != 'D' && o.type != 'A') continue;
+        if ((o.type != 'D' && o.type != 'A') || !en_usage(o)) continue;
         double sigma = sigma_effectif(o);
         char texte[ANNOTATION] = "";
         if (o.type == 'D') {
@@ -92,10 +91,12 @@ void cmd_ponder(const commande&) {
         printf("# Residu global nul: ecarts types inchanges, lancez RESIDUS d'abord\n");
         return;
     }
+    const int n = nd_en_usage();
     for (int i = 0; i < tab.nd; i++) {
         donnee& o = tab.td[i];
+        if (!en_usage(o)) continue;
         double sigma = sigma_effectif(o);
-        double t = rapport.residu[i] * tab.nd / rapport.residug;
+        double t = rapport.residu[i] * n / rapport.residug;
         double f = t * t;
         printf("%d : %lf * %lf", i, sigma, f);
         o.sigma = f * sigma;

@@ -2,13 +2,7 @@
 #pragma once
 
 #include "commands/commande.h"
-#include "survey/tables.h"
-
-struct rapports {
-    double residu[MAXDONNEES];  // per observation, set by RESIDUS
-    double residug;             // global residual of the last RESIDUS
-};
-extern rapports rapport;
+#include "commands/residus.h"
 
 // DONNEES, RESIDUS, PONDER, POINTS.
 void cmd_donnees(const commande& c);

@@ -8,6 +8,7 @@
 #include "commands/sortie.h"
 #include "commands/sources.h"
 #include "graphw/graphw.h"
+#include "survey/historique.h"
 #include "survey/tables.h"
 
 void remise_a_zero() {
@@ -16,6 +17,7 @@ void remise_a_zero() {
     ferme_journal();
     reglages_depart();
     reset_tables();
+    reset_historique();
     reset_resoudre();
     reset_simult();
     rapport = rapports{};

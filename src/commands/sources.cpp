@@ -47,7 +47,10 @@ void ecrire(const char* fichier) {
     if (fichier[0] && meme_fichier(fichier, sortie.out)) return;
     if (fichier[0] && fichier_occupe(fichier)) return;
     ferme_journal();
-    if (fichier[0]) sortie.out = fopen(fichier, "a");
+    if (!fichier[0]) return;
+    sortie.out = fopen(fichier, "a");
+    // Kept silently otherwise: a journal that the user believes is kept and is not.
+    if (!sortie.out) perror(fichier);
 }
 
 void cmd_lire(const commande& c) { lire(c.args[0]); }

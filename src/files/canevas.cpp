@@ -98,6 +98,7 @@ void lirecan(const char* fichier) {
         p.x = convl(x);
         p.y = convl(y);
         p.z = convl(z);
+        p.zdonne = p.z != INCONNU;
     }
     ferme_points(f, fichier);
 }

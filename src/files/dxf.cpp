@@ -52,16 +52,21 @@ static void groupe(FILE* f, int code, double valeur) {
     fprintf(f, "%3d\n%s\n", code, t);
 }
 
-static void position(FILE* f, int code, coord c) {
+// A position; without its height (avec_z false) a 2D one, which every
+// reader puts in the drawing's plane.
+static void position(FILE* f, int code, coord c, bool avec_z = true) {
     groupe(f, code, c.x);
     groupe(f, code + 10, c.y);
-    groupe(f, code + 20, c.z);
+    if (avec_z) groupe(f, code + 20, c.z);
 }
 
-// The point as drawn: a height that is not known at 0.
+// 1 when the point's height was given: a height that a computation made up
+// (the 0 a resolution leaves) is not drawn to.
+static bool hauteur_donnee(int i) { return tab.tp[i].zdonne && tab.tp[i].z != INCONNU; }
+
 static coord sommet(int i) {
     const point& p = tab.tp[i];
-    return coord{p.x, p.y, p.z == INCONNU ? 0 : p.z};
+    return coord{p.x, p.y, hauteur_donnee(i) ? p.z : 0};
 }
 
 static void entete(FILE* f, coord min, coord max) {
@@ -108,17 +113,19 @@ static void section_tables(FILE* f) {
 void ecriredxf(const char* fichier) {
     // Extents of what is drawn: the known points (the lines join them).
     coord min{0, 0, 0}, max{0, 0, 0};
-    bool premier = true;
+    bool premier = true, premier_z = true;
     for (int i = 0; i < tab.np; i++) {
         if (!connu(coordpoint(i))) continue;
         coord c = sommet(i);
         if (premier || c.x < min.x) min.x = c.x;
         if (premier || c.y < min.y) min.y = c.y;
-        if (premier || c.z < min.z) min.z = c.z;
         if (premier || c.x > max.x) max.x = c.x;
         if (premier || c.y > max.y) max.y = c.y;
-        if (premier || c.z > max.z) max.z = c.z;
         premier = false;
+        if (!hauteur_donnee(i)) continue;  // the heights of the drawing: those given
+        if (premier_z || c.z < min.z) min.z = c.z;
+        if (premier_z || c.z > max.z) max.z = c.z;
+        premier_z = false;
     }
     // Names a fiftieth of the drawing high, set off by half their height.
     double etendue = max.x - min.x > max.y - min.y ? max.x - min.x : max.y - min.y;
@@ -136,20 +143,22 @@ void ecriredxf(const char* fichier) {
         coord c = sommet(i);
         groupe(f, DXF_TYPE, "POINT");
         groupe(f, DXF_CALQUE, tab.tp[i].ninc >= 0 ? CALQUE_CALCULES : CALQUE_POINTS);
-        position(f, DXF_X, c);
+        position(f, DXF_X, c, hauteur_donnee(i));
         groupe(f, DXF_TYPE, "TEXT");
         groupe(f, DXF_CALQUE, CALQUE_NOMS);
-        position(f, DXF_X, coord{c.x + hauteur / 2, c.y + hauteur / 2, c.z});
+        position(f, DXF_X, coord{c.x + hauteur / 2, c.y + hauteur / 2, c.z}, hauteur_donnee(i));
         groupe(f, DXF_HAUTEUR, hauteur);
         groupe(f, DXF_TEXTE, tab.tp[i].nom);
     }
     for (int k = 0; k < tab.nd; k++) {
         const donnee& o = tab.td[k];
-        if (o.type != 'D' || !connu(coordpoint(o.p1)) || !connu(coordpoint(o.p2))) continue;
+        if (o.type != 'D' || !en_usage(o) || !connu(coordpoint(o.p1)) || !connu(coordpoint(o.p2))) continue;
         groupe(f, DXF_TYPE, "LINE");
         groupe(f, DXF_CALQUE, CALQUE_OBSERVATIONS);
-        position(f, DXF_X, sommet(o.p1));
-        position(f, DXF_X2, sommet(o.p2));
+        // In space between two given heights, else in the drawing's plane.
+        bool z = hauteur_donnee(o.p1) && hauteur_donnee(o.p2);
+        position(f, DXF_X, sommet(o.p1), z);
+        position(f, DXF_X2, sommet(o.p2), z);
     }
     groupe(f, DXF_TYPE, "ENDSEC");
     groupe(f, DXF_TYPE, "EOF");

@@ -37,6 +37,7 @@ static void ajoute(char type, int p1, int p2, int p3, double valeur, double sigm
     o.valeur = valeur;
     o.facteur = reg.coef;
     o.sigma = sigma;
+    o.ecartee = false;
     tab.nd++;
 }
 
@@ -119,6 +120,7 @@ void ecrireobs(const char* fichier) {
     FILE* f = e.f;
     for (int i = 0; i < tab.nd; i++) {
         const donnee& o = tab.td[i];
+        if (!en_usage(o)) continue;
         if (o.type == 'D')
             fprintf(f, " %s %s %s %lf %lf %lf %lf %lf \n", tab.tp[o.p1].nom, tab.tp[o.p2].nom, tab.tp[o.p2].nom,
                     -999.0, o.valeur, 100.0, -999.0, -999.0);

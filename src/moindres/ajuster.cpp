@@ -294,7 +294,7 @@ void cmd_ajuster(const commande&) {
         printf("# Aucun point connu: ajustement impossible\n");
         return;
     }
-    if (tab.nd == 0) {
+    if (nd_en_usage() == 0) {
         printf("# Aucune observation: ajustement impossible\n");
         return;
     }

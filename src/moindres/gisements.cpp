@@ -44,7 +44,7 @@ void par_les_gisements(const int* ip_de, int count) {
     pl.cote_de.clear();
     for (int i = 0; i < tab.nd; i++) {
         const donnee& o = tab.td[i];
-        if (o.facteur <= 0) continue;
+        if (o.facteur <= 0 || !en_usage(o)) continue;
         if (o.type == 'D' && o.p1 != o.p2 && o.valeur > 0)
             pl.cotes[cote_ab(o.p1, o.p2)].d = o.valeur;
         if (o.type == 'G' && o.p1 != o.p2) pose(cote_ab(o.p1, o.p2), o.p1, o.valeur);
@@ -64,7 +64,7 @@ void par_les_gisements(const int* ip_de, int count) {
         for (int i = 0; i < tab.nd; i++) {
             const donnee& o = tab.td[i];
             double g;
-            if (o.type != 'A' || o.facteur <= 0 || o.p1 == o.p2 || o.p1 == o.p3) continue;
+            if (o.type != 'A' || o.facteur <= 0 || !en_usage(o) || o.p1 == o.p2 || o.p1 == o.p3) continue;
             if (gis(vers2[i], o.p1, &g))
                 encore |= pose(vers3[i], o.p1, g + o.valeur);
             else if (gis(vers3[i], o.p1, &g))

@@ -50,6 +50,10 @@ static int fini(const ligne_lin* r) {
 static void evalue(int i, const coord* t, ligne_lin* r, bool derivees) {
     const donnee& o = tab.td[i];
     r->nc = 0;
+    if (!en_usage(o)) {
+        r->exclue = ECARTEE;
+        return;
+    }
     if (o.type != 'D' && o.type != 'A' && o.type != 'G') {
         r->exclue = GENRE_INCONNU;
         return;

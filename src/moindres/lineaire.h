@@ -18,6 +18,7 @@ enum exclusion {
     FACTEUR_NUL,       // weight factor 0 or less
     NON_FINI,          // a weight or a value that is no finite number (a sigma of 0)
     GENRE_INCONNU,     // neither D, A nor G
+    ECARTEE,           // set aside by the user: out as if removed, and not reported
 };
 
 constexpr int MAXDERIV = 6;                    // x and y of an angle's three points

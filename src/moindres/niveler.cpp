@@ -156,7 +156,7 @@ double hauteur(const resultat_nivellement* r, int i) {
 
 }  // namespace
 
-bool hauteur_donnee(int i) { return tab.tp[i].z != INCONNU; }
+bool hauteur_donnee(int i) { return tab.tp[i].z != INCONNU && tab.tp[i].zdonne; }
 
 void calcule_nivellement(resultat_nivellement* r) {
     r->etat = NIVELLEMENT_FAIT;
@@ -262,7 +262,7 @@ void cmd_niveler(const commande&) {
     }
     affiche("# Nivellement: %d differences, %d inconnues, surabondance %d\n", r.n, r.u, r.r);
     for (int k = 0; k < r.nu; k++) {
-        tab.tp[r.ip[k]].z = r.z[k];
+        pose_z_calculee(tab.tp[r.ip[k]], r.z[k]);
         affiche("Z(%s)=%lf\n", nom(r.ip[k]), r.z[k]);
     }
     bool refuse = false;

@@ -40,7 +40,7 @@ double distance_voisins() {
     double* d = pl.distances;
     int n = 0;
     for (int i = 0; i < tab.nd; i++)
-        if (tab.td[i].type == 'D' && tab.td[i].facteur > 0 && tab.td[i].valeur > 0 &&
+        if (tab.td[i].type == 'D' && en_usage(tab.td[i]) && tab.td[i].facteur > 0 && tab.td[i].valeur > 0 &&
             std::isfinite(tab.td[i].valeur))
             d[n++] = tab.td[i].valeur;
     if (n == 0) return 0;

@@ -199,7 +199,7 @@ void calcule_precision(resultat_precision* r) {
         r->etat = SANS_RESOLUTION;
         return;
     }
-    if (tab.nd == 0) {
+    if (nd_en_usage() == 0) {
         r->etat = SANS_OBSERVATION;
         return;
     }
@@ -287,7 +287,7 @@ void cmd_precision(const commande&) {
     char nom[MAXNOMOBS];
     for (int i = 0; i < tab.nd; i++) {
         int e = modele.ligne[i].exclue;
-        if (e != DEDANS)
+        if (e != DEDANS && e != ECARTEE)
             affiche("# %s ecartee: %s\n", nom_obs(i, nom, sizeof nom), texte_exclusion(e));
     }
     affiche("# Precision: %d observations, %d inconnues, surabondance %d\n", rp.n, rp.u, rp.r);

@@ -29,7 +29,7 @@ static struct {
 static bool distance_jambe(int p, int q, double* d) {
     for (int k = 0; k < tab.nd; k++) {
         const donnee& o = tab.td[k];
-        if (o.type == 'D' && ((o.p1 == p && o.p2 == q) || (o.p1 == q && o.p2 == p))) {
+        if (o.type == 'D' && en_usage(o) && ((o.p1 == p && o.p2 == q) || (o.p1 == q && o.p2 == p))) {
             *d = o.valeur;
             return true;
         }

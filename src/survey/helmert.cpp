@@ -28,7 +28,7 @@ etat_helmert hm;
 
 void cmd_helmert(const commande& c) {
     lecteur_csv l;
-    if (!csv_ouvre(l, c.args[0])) {
+    if (!csv_ouvre(l, c.args[0], c.nargs > 1 ? c.args[1] : nullptr)) {  // LIRECSV's forms
         printf("# HELMERT: fichier %s illisible: commande refusee\n", c.args[0]);
         return;
     }
@@ -136,6 +136,7 @@ void cmd_helmert(const commande& c) {
         affiche("Y(%s)=%lf\n", p.nom, q.y);
         if (p.z != INCONNU) {
             q.z = p.z;
+            q.zdonne = true;
             affiche("Z(%s)=%lf\n", p.nom, q.z);
         }
     }

@@ -40,6 +40,7 @@ static void ajoute(char type, int p1, int p2, int p3, double valeur, double sigm
     o.valeur = valeur;
     o.facteur = reg.coef;
     o.sigma = sigma;
+    o.ecartee = false;
     tab.nd++;
 }
 
@@ -117,6 +118,7 @@ static void cmd_coord(const commande& c, axe a, const char* lettre) {
     double v = nombre(c.val);
     if (!finis({v}) || !cherche(1, noms, &i)) return;
     composante(i, a) = v;
+    if (a == AXE_Z) tab.tp[i].zdonne = v != INCONNU;
 }
 
 void cmd_x(const commande& c) { cmd_coord(c, AXE_X, "X"); }
@@ -225,7 +227,7 @@ void cmd_angle(const commande& c) {
 int angle_donne(int s, int p, int q, double* valeur, double* sigma) {
     for (int j = 0; j < tab.nd; j++) {
         const donnee& o = tab.td[j];
-        if (o.type != 'A' || o.p1 != s) continue;
+        if (o.type != 'A' || o.p1 != s || !en_usage(o)) continue;
         if (o.p2 == p && o.p3 == q) {
             *valeur = o.valeur;
             *sigma = o.sigma;
@@ -256,7 +258,7 @@ void cmd_angle1(const commande& c) {
     int b = i[0], a = i[1], cc = i[2];
     for (int j = 0; j < tab.nd; j++) {
         const donnee& o = tab.td[j];
-        if (o.type != 'A' || o.p1 != b) continue;
+        if (o.type != 'A' || o.p1 != b || !en_usage(o)) continue;
         if (o.p2 == a && o.p3 == cc) {
             affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", c.args[0], c.args[1], c.args[2], o.valeur,
                     o.sigma);

@@ -29,7 +29,7 @@ static struct {
 // The estimate that a stored angle gives to V0(s,r): an angle at s from r to
 // a known point x, or from x to r counted negated.
 static bool lecture_table(const donnee& o, int s, int r, int* x, double* lecture) {
-    if (o.type != 'A' || o.p1 != s) return false;
+    if (o.type != 'A' || o.p1 != s || !en_usage(o)) return false;
     if (o.p2 == r && connu(coordpoint(o.p3))) {
         *x = o.p3;
         *lecture = o.valeur;
@@ -200,7 +200,7 @@ double orientation(const commande& c, sorte_v0 sorte) {
         double delta = v0 - ori.est[0];
         for (int k = 0; k < tab.nd; k++) {
             donnee& o = tab.td[k];
-            if (o.type != 'A' || o.p1 != s) continue;
+            if (o.type != 'A' || o.p1 != s || !en_usage(o)) continue;
             if (o.p2 == r)
                 o.valeur += delta;
             else if (o.p3 == r)

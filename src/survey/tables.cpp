@@ -21,6 +21,7 @@ int numpoint(const char* nom) {
     strcpy(p.nom, nom);
     p.x = p.y = p.z = INCONNU;
     p.ninc = -1;
+    p.zdonne = false;
     return tab.np++;
 }
 
@@ -55,7 +56,14 @@ int connu(coord c) { return c.x != INCONNU && c.y != INCONNU; }
 
 coord coordpoint(int i) { return coord{tab.tp[i].x, tab.tp[i].y, tab.tp[i].z}; }
 
+int nd_en_usage() {
+    int k = 0;
+    for (int i = 0; i < tab.nd; i++) k += en_usage(tab.td[i]);
+    return k;
+}
+
 int points_de(const donnee& o, int* p) {
+    if (!en_usage(o)) return 0;
     if (o.type == 'D' || o.type == 'G') {
         p[0] = o.p1, p[1] = o.p2;
         return 2;

@@ -19,6 +19,7 @@ struct point {
     char nom[MAXNOM + 1];
     double x, y, z;
     int ninc;  // index among the points being computed, -1 when held fixed
+    bool zdonne;  // z was given (typed, read from a file), not made up by a computation
 };
 
 // One observation: 'D' distance, 'A' angle (vertex p1, from p2 to p3), 'G' bearing.
@@ -28,6 +29,7 @@ struct donnee {
     double valeur;   // metres for D, grads for A and G
     double facteur;  // weight factor of the misfit term
     double sigma;    // standard deviation, 0: the default of the settings applies
+    bool ecartee;    // set aside: every reader skips it, it keeps its number
 };
 
 // A height difference DH(A,B): the height of p2 minus the height of p1.
@@ -65,6 +67,13 @@ int place_pour(int k, const char* const* noms);
 // 1 when one more observation fits; otherwise prints why and returns 0.
 int place_obs();
 
+// A computation writes the height z into p: the height stays given only when
+// it is the one given (the engine's estimates carry no height of their own).
+inline void pose_z_calculee(point& p, double z) {
+    if (p.z != z) p.zdonne = false;
+    p.z = z;
+}
+
 // 1 when x and y are both known.
 int connu(coord c);
 
@@ -78,8 +87,15 @@ inline double sigma_effectif(const donnee& d) {
     return reg.sigmaangle;
 }
 
+// 0 for an observation set aside (ECARTER): every reader of the table skips
+// it as if it were removed, through this one test.
+inline bool en_usage(const donnee& o) { return !o.ecartee; }
+
+// The observations in use.
+int nd_en_usage();
+
 // The points that observation o reads, p1, p2 (and p3 for an angle), into p;
-// returns how many (0 for a kind that reads none).
+// returns how many (0 for a kind that reads none, or one set aside).
 int points_de(const donnee& o, int* p);
 
 // NOUVEAU: the observations and the height differences are dropped, the points stay.

@@ -216,9 +216,9 @@ def simules(exe):
 def faibles(exe):
     """Weak networks: 100 unknown points, each with three observations of its
     own, 32 known points. Of those the observations determine, at least 80 %
-    reach the optimum's objective (15 of 17 when this was written: the guesses
-    of points held by one observation can miss the basin); every run ends
-    normally."""
+    reach the optimum's objective (16 of 17 now, 15 when this was written:
+    the guesses of points held by one observation can miss the basin); every
+    run ends normally."""
     from concurrent.futures import ThreadPoolExecutor
 
     def un(graine):

@@ -1,4 +1,4 @@
-A command file whose last line lacks a line end: the line is journaled but not run, and reading returns to the console.
+A command file whose last line lacks a line end: the line is not run, and reading returns to the console. The journal keeps it as a comment with a line end, so that the next line is not glued to it and a replay does not run it either.
 -- file CMD.TXT noeol --
 H=5
 H?
@@ -15,6 +15,7 @@ H=5.000000
 -- expect J.TXT --
 lire(cmd.txt)
 H=5
-H?H?
+#H?
+H?
 H=5.000000
 terminer

@@ -1,7 +1,8 @@
 CSV point files as GNSS controllers and spreadsheets write them: the separator (',', ';' or a
 tab) found from the first data line, a decimal comma with ';', quoted fields, a header line or
-none, blank lines and rows of separators, blanks around fields, empty fields at the end, fields
-after the fourth, a byte-order mark (before a header or a data line), CRLF, a last line
+none, blank lines and rows of separators, blanks around fields, empty fields at the end; under a
+header, a comma-separated line with more fields than it names is refused (the sign of decimal
+commas), while without a header a code after the fourth field is passed over; a byte-order mark (before a header or a data line), CRLF, a last line
 without its line end; blank lines before a header; a tab ranks before ';' as the separator. Names are
 upper-cased; a point already known gets all its coordinates from the file, a height that the
 line does not give becoming unknown.
@@ -42,6 +43,7 @@ Points du chantier
 S1;10;20;30
 -- file BOM.CSV esc --
 \xef\xbb\xbfB1,1,2
+B2,3,4,5,BORNE
 -- file BLANCS.CSV --
 
 NOM;X;Y
@@ -73,7 +75,7 @@ TERMINER
 # Point P1: X=100.500000 Y=200.250000 Z=10.000000
 # Point P2: X=-1.500000 Y=2000.000000
 # Point P3: X=7.000000 Y=8.000000 Z=9.000000
-# Point P4: X=1.000000 Y=2.000000 Z=3.000000
+# VIRGULE.CSV, ligne 7: plus de champs que de colonnes (4): des virgules decimales?, ligne ignoree
 # Point P5: X=5.000000 Y=6.000000
 # Point Q1: X=1234.500000 Y=-0.250000 Z=3.000000
 # Point Q2: X=1.500000 Y=2.000000
@@ -91,6 +93,7 @@ TERMINER
 # GUILLEMETS.CSV, ligne 8: coordonnee non numerique, ligne ignoree
 # Point S1: X=10.000000 Y=20.000000 Z=30.000000
 # Point B1: X=1.000000 Y=2.000000
+# Point B2: X=3.000000 Y=4.000000 Z=5.000000
 # Point H1: X=1.500000 Y=2.000000
 # RANG.CSV, ligne 1: coordonnee non numerique, ligne ignoree
 # Point R2: X=3.000000 Y=4.000000
@@ -102,9 +105,6 @@ Y(P2)=2000.000000
 X(P3)=7.000000
 Y(P3)=8.000000
 Z(P3)=9.000000
-X(P4)=1.000000
-Y(P4)=2.000000
-Z(P4)=3.000000
 X(P5)=5.000000
 Y(P5)=6.000000
 X(Q1)=1234.500000
@@ -130,6 +130,9 @@ Y(S1)=20.000000
 Z(S1)=30.000000
 X(B1)=1.000000
 Y(B1)=2.000000
+X(B2)=3.000000
+Y(B2)=4.000000
+Z(B2)=5.000000
 X(H1)=1.500000
 Y(H1)=2.000000
 X(R2)=3.000000

@@ -14,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "graphw"))
@@ -136,10 +137,16 @@ def terminal(exe, ed, dossier, avec_libedit):
                 sortie += os.read(maitre, 4096)
             except OSError:
                 break
-        if not envoye and b"aide" in sortie:
+        # A key typed before the line editor reads the keyboard would be
+        # echoed by the terminal and dropped when the editor takes it over:
+        # the line goes once the terminal has left canonical mode.
+        if not envoye and b"aide" in sortie and not termios.tcgetattr(maitre)[3] & termios.ICANON:
             os.write(maitre, b"TERMINER\r")
             envoye = True
-    if p.poll() is None:
+    # The terminal closes as the program ends: it may still be ending.
+    try:
+        p.wait(timeout=max(fin - time.time(), 1))
+    except subprocess.TimeoutExpired:
         p.kill()
         banc.echoue("no end at the terminal; it showed %r" % sortie)
     os.close(maitre)

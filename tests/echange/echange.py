@@ -64,15 +64,19 @@ def releve():
         p = next(c for c in CONNUS if c[0] == nom)
         lignes.append("D(%s,Q)=%.9f~0.001" % (nom, math.hypot(Q[0] - float(p[1]),
                                                               Q[1] - float(p[2]))))
+    lignes.append("D(A,12)=70.7")  # between two given heights: a line in space
     lignes += ["RESOUDRE", "ANGLE(A,B,12)=50", "D(A,U)=10", "ECRIREDXF(T.DXF)", "TERMINER"]
     return lignes
 
 
 def attendu():
-    """Points (name, layer, x, y, z as floats) and lines (two names) that the drawing holds."""
+    """Points (name, layer, x, y, z as floats) and lines (two names) that the drawing holds.
+    A point without a given height is a 2D entity (z 0 to its readers); so is a line
+    that has one at either end: the 0 that a resolution leaves as Q's height is drawn
+    to nowhere."""
     pts = [(n, "POINTS", float(x), float(y), float(z) if z else 0.0) for n, x, y, z in CONNUS]
     pts.append(("Q", "CALCULES", Q[0], Q[1], None))  # computed: its coordinates within 1 mm
-    lignes = [("A", "B"), ("A", "Q"), ("B", "Q"), ("12", "Q")]
+    lignes = [("A", "B"), ("A", "Q"), ("B", "Q"), ("12", "Q"), ("A", "12")]
     return pts, lignes
 
 
@@ -112,8 +116,10 @@ def verifie(points, textes, lignes, exact):
             fail("name %s: %s" % (nom, t))
     if len(lignes) != len(paires):
         fail("%d lines, expected %d" % (len(lignes), len(paires)))
+    hauteur = {n: z is not None for n, x, y, z in CONNUS}
     for (a, b), (p1, p2, calque) in zip(paires, lignes):
-        if calque != "OBSERVATIONS" or p1 != pos[a] or p2 != pos[b]:
+        en_plan = lambda c: c if hauteur.get(a) and hauteur.get(b) else c[:2] + (0.0,)
+        if calque != "OBSERVATIONS" or p1 != en_plan(pos[a]) or p2 != en_plan(pos[b]):
             fail("line %s-%s: %s %s %s" % (a, b, p1, p2, calque))
 
 
@@ -134,9 +140,10 @@ def dxf_ogrinfo(exe):
     for bloc in txt.split("OGRFeature(entities):")[1:]:
         calque = re.search(r"^\s*Layer \(String\) = (.*)$", bloc, re.M).group(1)
         texte = re.search(r"^\s*Text \(String\) = (.*)$", bloc, re.M)
-        geom = re.search(r"^\s*(POINT Z|LINESTRING Z) \((.*)\)$", bloc, re.M)
-        coords = [tuple(float(v) for v in c.split()) for c in geom.group(2).split(",")]
-        if geom.group(1) == "LINESTRING Z":
+        geom = re.search(r"^\s*(POINT|LINESTRING)( Z)? \((.*)\)$", bloc, re.M)
+        coords = [tuple(float(v) for v in c.split()) for c in geom.group(3).split(",")]
+        coords = [c + (0.0,) * (3 - len(c)) for c in coords]  # a 2D entity: in the plane z 0
+        if geom.group(1) == "LINESTRING":
             lignes.append((coords[0], coords[1], calque))
         elif texte:
             textes[texte.group(1)] = (calque,) + coords[0]
@@ -202,10 +209,11 @@ def dxf_ezdxf(exe):
         else:
             fail("entity %s" % t)
     verifie(points, textes, lignes, lambda e, g: g == e)
-    # The extents: every point drawn, heights not known at 0.
+    # The extents: every point drawn, in height those given.
     cs = [p[1:] for p in points.values()]
-    bas = tuple(min(c[k] for c in cs) for k in range(3))
-    haut = tuple(max(c[k] for c in cs) for k in range(3))
+    zs = [float(z) for n, x, y, z in CONNUS if z]
+    bas = tuple(min(c[k] for c in cs) for k in range(2)) + (min(zs),)
+    haut = tuple(max(c[k] for c in cs) for k in range(2)) + (max(zs),)
     if tuple(doc.header["$EXTMIN"]) != bas or tuple(doc.header["$EXTMAX"]) != haut:
         fail("extents %s %s, expected %s %s" % (doc.header["$EXTMIN"], doc.header["$EXTMAX"],
                                                  bas, haut))

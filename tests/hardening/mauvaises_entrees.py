@@ -296,15 +296,35 @@ def fichiers_une_ligne_enorme(exe, ed):
 @row
 def repertoire_comme_fichier(exe, ed):
     """A directory named where a file is expected: each command reports it as
-    a file that cannot be opened (ECRIRE says nothing) and changes nothing."""
+    a file that cannot be opened, ECRIRE too (no journal is kept, and the user
+    is told so), and changes nothing."""
     rc, out, err, fichiers = run(exe, ["X(A)=1", "LIRE(REP)", "ECRIRE(REP)", "LIRECAN(REP)",
                                        "LIREOBS(REP)", "ECRIRECAN(REP)", "ECRIREOBS(REP)", "POINTS",
                                        "TERMINER"], dossiers=["REP"])
     sans_rapport(err)
     check(rc == 0, "status %d" % rc, out)
-    check(err == b"REP: Is a directory\n" * 5, "reports %r" % err)
+    check(err == b"REP: Is a directory\n" * 6, "reports %r" % err)
     check(out.endswith(b"X(A)=1.000000\n"), "tables", out)
     check(fichiers == ["REP"], "files left: %s" % fichiers)
+
+
+@row
+def sauver_dans_un_dossier(exe, ed):
+    """SAUVER naming a folder: the system's reason on standard error, one line
+    on standard output, nothing changed and nothing left beside it (the
+    earlier edition has no SAUVER: its help text)."""
+    rc, out, err, fichiers = run(exe, ["X(A)=1", "SAUVER(REP)", "POINTS", "TERMINER"],
+                                 dossiers=["REP"])
+    sans_rapport(err)
+    check(rc == 0, "status %d" % rc, out)
+    check(fichiers == ["REP"], "files left: %s" % fichiers)
+    if ed == "tavelo-ancien":
+        check(b"Resolution de problemes" in out and err == b"", "help text", out)
+        return
+    check(run_case.sans_raisons(err) == run_case.sans_raisons(b"REP: Is a directory\n"),
+          "reports %r" % err)
+    check(out.endswith(b"# Releve non sauve: REP ne peut pas etre ecrit\nX(A)=1.000000\n"),
+          "outcome", out)
 
 
 @row

@@ -41,11 +41,11 @@ void reseau(int m) {
     for (int i = 0; i < m; i++) {
         int p = 4 + i, a = i % 4, b = (i + 1) % 4, q = i + 1 < m ? p + 1 : a;
         double bruit = 0.5 * ((i * 7) % 5 - 2);
-        tab.td[tab.nd++] = donnee{'D', a, p, 0, dist(ou(a), ou(p)) + 0.003 * bruit, 1, 0.003};
-        tab.td[tab.nd++] = donnee{'G', p, b, 0, angleg(ou(p), ou(b)) - 0.002 * bruit, 1, 0.002};
+        tab.td[tab.nd++] = donnee{'D', a, p, 0, dist(ou(a), ou(p)) + 0.003 * bruit, 1, 0.003, false};
+        tab.td[tab.nd++] = donnee{'G', p, b, 0, angleg(ou(p), ou(b)) - 0.002 * bruit, 1, 0.002, false};
         tab.td[tab.nd++] =
-            donnee{'A', p, a, q, angle3g(ou(p), ou(a), ou(q)) + 0.0015 * bruit, 1, 0.0015};
-        tab.td[tab.nd++] = donnee{'D', p, q, 0, dist(ou(p), ou(q)) - 0.003 * bruit, 1, 0.003};
+            donnee{'A', p, a, q, angle3g(ou(p), ou(a), ou(q)) + 0.0015 * bruit, 1, 0.0015, false};
+        tab.td[tab.nd++] = donnee{'D', p, q, 0, dist(ou(p), ou(q)) - 0.003 * bruit, 1, 0.003, false};
     }
 }
 

@@ -19,7 +19,7 @@ int point_a(const char* nom, double x, double y) {
 }
 
 void obs(char type, int p1, int p2, int p3, double valeur, double sigma = 0) {
-    tab.td[tab.nd++] = donnee{type, p1, p2, p3, valeur, 1.0, sigma};
+    tab.td[tab.nd++] = donnee{type, p1, p2, p3, valeur, 1.0, sigma, false};
 }
 
 // One point P being computed at (x, y), everything else fixed.

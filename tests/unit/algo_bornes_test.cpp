@@ -30,7 +30,7 @@ void trois_distances() {
     }
     int p = numpoint("P");
     double d[] = {50, 67.08203932499369, 50.99019513592785};
-    for (int i = 0; i < 3; i++) tab.td[tab.nd++] = donnee{'D', i, p, 0, d[i], 1.0, 0};
+    for (int i = 0; i < 3; i++) tab.td[tab.nd++] = donnee{'D', i, p, 0, d[i], 1.0, 0, false};
     init_resoudre();
     for (int i = 0; i < tab.np; i++) tab.tp[i].ninc = -1;
     tab.tp[p].ninc = 0;

@@ -23,7 +23,7 @@ struct Ecart : ::testing::Test {
         return i;
     }
     static void obs(char type, int p1, int p2, int p3, double v, double s, double f = 1.0) {
-        tab.td[tab.nd++] = donnee{type, p1, p2, p3, v, f, s};
+        tab.td[tab.nd++] = donnee{type, p1, p2, p3, v, f, s, false};
     }
 };
 

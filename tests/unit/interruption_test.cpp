@@ -33,8 +33,8 @@ void reseau() {
     int p = numpoint("P"), q = numpoint("Q");
     tab.tp[p].x = 12;  // half known: x alone must survive
     for (int i = 0; i < 3; i++) {
-        tab.td[tab.nd++] = donnee{'D', i, p, 0, 50.0 + i, 1.0, 0};
-        tab.td[tab.nd++] = donnee{'D', i, q, 0, 70.0 + i, 1.0, 0};
+        tab.td[tab.nd++] = donnee{'D', i, p, 0, 50.0 + i, 1.0, 0, false};
+        tab.td[tab.nd++] = donnee{'D', i, q, 0, 70.0 + i, 1.0, 0, false};
     }
 }
 
@@ -100,7 +100,7 @@ TEST(Interruption, CalculerDropsTheNewNamesItCreated) {
 // what the completed points left and drops the one under way.
 TEST(Interruption, CsipStopsAtThePointUnderWay) {
     reseau();
-    tab.td[tab.nd++] = donnee{'D', 0, numpoint("7"), 0, 30, 1.0, 0};
+    tab.td[tab.nd++] = donnee{'D', 0, numpoint("7"), 0, 30, 1.0, 0, false};
     int np_avant = tab.np;
     commande c = ligne("CSIP(7,9)");
     arret_demande = 1;

@@ -29,7 +29,7 @@ struct Lineaire : ::testing::Test {
         return i;
     }
     static void obs(char type, int p1, int p2, int p3, double v, double s, double f = 1.0) {
-        tab.td[tab.nd++] = donnee{type, p1, p2, p3, v, f, s};
+        tab.td[tab.nd++] = donnee{type, p1, p2, p3, v, f, s, false};
     }
     // Misclosure of observation i with unknown coordinate c moved by h.
     static double l_deplace(int i, int c, double h) {

@@ -125,8 +125,8 @@ TEST_F(Mapping, ResolutionDrawsKnownPointsTrailAndResult) {
     pt("A", 0, 0);
     pt("B", 100, 0);
     int d = numpoint("P");
-    tab.td[tab.nd++] = donnee{'D', 0, d, 0, 50, 1, 0};
-    tab.td[tab.nd++] = donnee{'D', 1, d, 0, 80, 1, 0};
+    tab.td[tab.nd++] = donnee{'D', 0, d, 0, 50, 1, 0, false};
+    tab.td[tab.nd++] = donnee{'D', 1, d, 0, 80, 1, 0, false};
     resoudre(1);
     ASSERT_GE(tra.ntrace, 6);
     attend(1, 'T', 190, 187, "A");

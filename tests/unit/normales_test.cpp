@@ -99,8 +99,8 @@ TEST(Reguliere, TwoDistancesFixAPointOffTheirLineOnly) {
     tab.tp[b].x = 100, tab.tp[b].y = 0;
     tab.tp[a].ninc = tab.tp[b].ninc = -1;
     tab.tp[p].ninc = 0;
-    tab.td[tab.nd++] = donnee{'D', a, p, 0, 58.3, 1, 0.01};
-    tab.td[tab.nd++] = donnee{'D', b, p, 0, 58.3, 1, 0.01};
+    tab.td[tab.nd++] = donnee{'D', a, p, 0, 58.3, 1, 0.01, false};
+    tab.td[tab.nd++] = donnee{'D', b, p, 0, 58.3, 1, 0.01, false};
     bool faible[1] = {true};
     coord hors[1] = {{50, 30, 0}}, sur[1] = {{50, 0, 0}};
     for (bool complet : {false, true}) {

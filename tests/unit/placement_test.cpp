@@ -43,10 +43,10 @@ struct Placement : ::testing::Test {
     coord ici(int i) { return tab.tp[i].ninc >= 0 ? verite[tab.tp[i].ninc] : coordpoint(i); }
     int p(const char* nom) { return cherchepoint(nom); }
     // Exact observations computed from the true positions.
-    void d(int a, int b) { tab.td[tab.nd++] = donnee{'D', a, b, 0, dist(ici(a), ici(b)), 1, 0}; }
-    void g(int a, int b) { tab.td[tab.nd++] = donnee{'G', a, b, 0, angleg(ici(a), ici(b)), 1, 0}; }
+    void d(int a, int b) { tab.td[tab.nd++] = donnee{'D', a, b, 0, dist(ici(a), ici(b)), 1, 0, false}; }
+    void g(int a, int b) { tab.td[tab.nd++] = donnee{'G', a, b, 0, angleg(ici(a), ici(b)), 1, 0, false}; }
     void angle(int s, int a, int b) {
-        tab.td[tab.nd++] = donnee{'A', s, a, b, angle3g(ici(s), ici(a), ici(b)), 1, 0};
+        tab.td[tab.nd++] = donnee{'A', s, a, b, angle3g(ici(s), ici(a), ici(b)), 1, 0, false};
     }
     void sur_place(int places) {
         static coord t[MAXPOINTS];

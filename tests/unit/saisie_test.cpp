@@ -40,10 +40,10 @@ TEST(Saisie, Tolerance) {
 TEST(Saisie, AngleDonneEitherWayRound) {
     remise_a_zero();
     int b = numpoint("B"), a = numpoint("A"), c = numpoint("C"), j = numpoint("J");
-    tab.td[tab.nd++] = donnee{'D', b, a, 0, 30, 1, 0};      // not an angle
-    tab.td[tab.nd++] = donnee{'A', a, b, c, 11, 1, 0.5};    // another vertex
-    tab.td[tab.nd++] = donnee{'A', b, c, a, 30, 1, 0.003};  // at B from C to A
-    tab.td[tab.nd++] = donnee{'A', b, a, c, 99, 1, 0.1};    // later, the other way round
+    tab.td[tab.nd++] = donnee{'D', b, a, 0, 30, 1, 0, false};      // not an angle
+    tab.td[tab.nd++] = donnee{'A', a, b, c, 11, 1, 0.5, false};    // another vertex
+    tab.td[tab.nd++] = donnee{'A', b, c, a, 30, 1, 0.003, false};  // at B from C to A
+    tab.td[tab.nd++] = donnee{'A', b, a, c, 99, 1, 0.1, false};    // later, the other way round
     double v = -1, s = -1;
     ASSERT_EQ(angle_donne(b, a, c, &v, &s), 1);  // first record either way decides
     EXPECT_EQ(v, -30);

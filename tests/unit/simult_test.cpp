@@ -56,9 +56,9 @@ struct Simult : ::testing::Test {
         // (100, -100)); Q takes part in nothing.
         p = numpoint("P");
         q = numpoint("Q");
-        tab.td[tab.nd++] = donnee{'D', 0, p, 0, 223.60679774997897, 1, 0};
-        tab.td[tab.nd++] = donnee{'D', 1, p, 0, 100, 1, 0};
-        tab.td[tab.nd++] = donnee{'G', 1, p, 0, 0, 1, 0};
+        tab.td[tab.nd++] = donnee{'D', 0, p, 0, 223.60679774997897, 1, 0, false};
+        tab.td[tab.nd++] = donnee{'D', 1, p, 0, 100, 1, 0, false};
+        tab.td[tab.nd++] = donnee{'G', 1, p, 0, 0, 1, 0, false};
         // One iteration at step 200, then the halved step 100 is below ESTOP.
         reg.eqstop = 150;
     }
@@ -94,9 +94,9 @@ TEST_F(Simult, DeplinitSetsTheStep) {
     // P consistent with (50, 50): reached by the first trials at +-50 only
     // when DEPLINIT replaces the step of twice the mean distance.
     tab.nd = 0;
-    tab.td[tab.nd++] = donnee{'D', 0, p, 0, 158.11388300841898, 1, 0};
-    tab.td[tab.nd++] = donnee{'D', 1, p, 0, 70.71067811865476, 1, 0};
-    tab.td[tab.nd++] = donnee{'G', 1, p, 0, -50.00000085290806, 1, 0};
+    tab.td[tab.nd++] = donnee{'D', 0, p, 0, 158.11388300841898, 1, 0, false};
+    tab.td[tab.nd++] = donnee{'D', 1, p, 0, 70.71067811865476, 1, 0, false};
+    tab.td[tab.nd++] = donnee{'G', 1, p, 0, -50.00000085290806, 1, 0, false};
     reg.deplinit = 100;
     reg.eqstop = 75;
     resoudre(0);
@@ -126,7 +126,7 @@ TEST_F(Simult, NoAcceptedTrialLeavesTheCentre) {
     // Only a bearing from A to P, already met at the centre: every trial is
     // worse, so P stays put until the step is spent.
     tab.nd = 0;
-    tab.td[tab.nd++] = donnee{'G', 0, p, 0, 100, 1, 0};
+    tab.td[tab.nd++] = donnee{'G', 0, p, 0, 100, 1, 0, false};
     reg.eqstop = 0.0001;
     tab.tp[q].x = tab.tp[q].y = 0;
     rech.trial[0].z = 7;

@@ -24,7 +24,7 @@ int place(const char* nom, double x, double y) {
 }
 
 void observe(char type, int p1, int p2, int p3, double valeur) {
-    tab.td[tab.nd] = donnee{type, p1, p2, p3, valeur, 1.0, 0};
+    tab.td[tab.nd] = donnee{type, p1, p2, p3, valeur, 1.0, 0, false};
     tab.nd++;
 }
 

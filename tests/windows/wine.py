@@ -24,6 +24,16 @@ def main():
     if r.returncode != 0 or not os.path.isdir(os.path.join(dossier, "drive_c")):
         print("FAIL: wineboot -i did not make %s (status %d)" % (dossier, r.returncode))
         sys.exit(1)
+    # Wine links the user's Documents, Desktop and the like to the home
+    # folder: what the tests install or write there would outlive the prefix
+    # and meet the next run. They become folders of the prefix's own.
+    for u in os.listdir(os.path.join(dossier, "drive_c", "users")):
+        base = os.path.join(dossier, "drive_c", "users", u)
+        for nom in os.listdir(base):
+            chemin = os.path.join(base, nom)
+            if os.path.islink(chemin):
+                os.remove(chemin)
+                os.mkdir(chemin)
     print("ok: %s" % dossier)
 
 

@@ -1,0 +1,3 @@
+#include "commands/residus.h"
+
+rapports rapport;

@@ -1,0 +1,221 @@
+The earlier edition has none of the commands that edit, undo and save the survey: each is an unknown name that prints the help text and changes nothing.
+-- editions --
+tavelo-ancien
+-- stdin --
+D(A,B)=10
+OBSERVATIONS
+OTER(1)
+ECARTER(1)
+REPRENDRE(1)
+ANNULER
+RETABLIR
+SAUVER(S.TXT)
+ETAT(NINC,A)=0
+DONNEES
+TERMINER
+-- stdout esc --
+# Logiciel de calculs topographiques
+# Tapez aide pour avoir de l'aide
+
+Resolution de problemes de topographie
+Introduction de donnees :
+ expression=valeur ou expression=valeur~ecart-type
+Calcul :
+ expression?
+Expressions :
+ X(A), Y(A) : abcisse et ordonnee du point A
+ D(A,B) : Distance reduite entre A et B
+ DILZ(A,B,LZ) : distance inclinee entre A et B avec lecture zenitale LZ
+ ANGLE(A,B,C) : angle de sommet B ;  G(A,B) : gisement
+ SIGMAD, SIGMAD1, SIGMAANGLE : ecarts types pour les distances et les angles
+ H : altitude du chantier ;  CL : correction Lambert
+ EPS, TX, PAIRES : tolerances pour le V0 et nombre de paires de sequences
+ VARSIM=1 : variation simultan\xe9e des points ; VARSIM=0 : variation successive
+Autres commandes :
+ CALCULER(A,B,C) : calculer les coordonnees des points A, B, C
+ RESOUDRE : calculer les coordonnees de tous les points inconnus
+ NOUVEAU : initialiser les donnees pour resoudre un nouveau probleme
+ V0(station,reference,visee,...) : V0 pondere d'une station
+ V0C(station,reference,visee,...) : V0 pondere puis correction des angles
+ CHEMIN(O,A,C,D,...,B,F) : cheminement A(ref.O),C,D,...B(ref.F)
+ LIRE(fichier) : lire les commandes dans le fichier
+ ECRIRE(fichier) : ecrire les commandes et les resultats dans le fichier
+ AUTEUR : informations sur l'auteur de ce programme
+ TERMINER : quitter ce programme
+Resolution de problemes de topographie
+Introduction de donnees :
+ expression=valeur ou expression=valeur~ecart-type
+Calcul :
+ expression?
+Expressions :
+ X(A), Y(A) : abcisse et ordonnee du point A
+ D(A,B) : Distance reduite entre A et B
+ DILZ(A,B,LZ) : distance inclinee entre A et B avec lecture zenitale LZ
+ ANGLE(A,B,C) : angle de sommet B ;  G(A,B) : gisement
+ SIGMAD, SIGMAD1, SIGMAANGLE : ecarts types pour les distances et les angles
+ H : altitude du chantier ;  CL : correction Lambert
+ EPS, TX, PAIRES : tolerances pour le V0 et nombre de paires de sequences
+ VARSIM=1 : variation simultan\xe9e des points ; VARSIM=0 : variation successive
+Autres commandes :
+ CALCULER(A,B,C) : calculer les coordonnees des points A, B, C
+ RESOUDRE : calculer les coordonnees de tous les points inconnus
+ NOUVEAU : initialiser les donnees pour resoudre un nouveau probleme
+ V0(station,reference,visee,...) : V0 pondere d'une station
+ V0C(station,reference,visee,...) : V0 pondere puis correction des angles
+ CHEMIN(O,A,C,D,...,B,F) : cheminement A(ref.O),C,D,...B(ref.F)
+ LIRE(fichier) : lire les commandes dans le fichier
+ ECRIRE(fichier) : ecrire les commandes et les resultats dans le fichier
+ AUTEUR : informations sur l'auteur de ce programme
+ TERMINER : quitter ce programme
+Resolution de problemes de topographie
+Introduction de donnees :
+ expression=valeur ou expression=valeur~ecart-type
+Calcul :
+ expression?
+Expressions :
+ X(A), Y(A) : abcisse et ordonnee du point A
+ D(A,B) : Distance reduite entre A et B
+ DILZ(A,B,LZ) : distance inclinee entre A et B avec lecture zenitale LZ
+ ANGLE(A,B,C) : angle de sommet B ;  G(A,B) : gisement
+ SIGMAD, SIGMAD1, SIGMAANGLE : ecarts types pour les distances et les angles
+ H : altitude du chantier ;  CL : correction Lambert
+ EPS, TX, PAIRES : tolerances pour le V0 et nombre de paires de sequences
+ VARSIM=1 : variation simultan\xe9e des points ; VARSIM=0 : variation successive
+Autres commandes :
+ CALCULER(A,B,C) : calculer les coordonnees des points A, B, C
+ RESOUDRE : calculer les coordonnees de tous les points inconnus
+ NOUVEAU : initialiser les donnees pour resoudre un nouveau probleme
+ V0(station,reference,visee,...) : V0 pondere d'une station
+ V0C(station,reference,visee,...) : V0 pondere puis correction des angles
+ CHEMIN(O,A,C,D,...,B,F) : cheminement A(ref.O),C,D,...B(ref.F)
+ LIRE(fichier) : lire les commandes dans le fichier
+ ECRIRE(fichier) : ecrire les commandes et les resultats dans le fichier
+ AUTEUR : informations sur l'auteur de ce programme
+ TERMINER : quitter ce programme
+Resolution de problemes de topographie
+Introduction de donnees :
+ expression=valeur ou expression=valeur~ecart-type
+Calcul :
+ expression?
+Expressions :
+ X(A), Y(A) : abcisse et ordonnee du point A
+ D(A,B) : Distance reduite entre A et B
+ DILZ(A,B,LZ) : distance inclinee entre A et B avec lecture zenitale LZ
+ ANGLE(A,B,C) : angle de sommet B ;  G(A,B) : gisement
+ SIGMAD, SIGMAD1, SIGMAANGLE : ecarts types pour les distances et les angles
+ H : altitude du chantier ;  CL : correction Lambert
+ EPS, TX, PAIRES : tolerances pour le V0 et nombre de paires de sequences
+ VARSIM=1 : variation simultan\xe9e des points ; VARSIM=0 : variation successive
+Autres commandes :
+ CALCULER(A,B,C) : calculer les coordonnees des points A, B, C
+ RESOUDRE : calculer les coordonnees de tous les points inconnus
+ NOUVEAU : initialiser les donnees pour resoudre un nouveau probleme
+ V0(station,reference,visee,...) : V0 pondere d'une station
+ V0C(station,reference,visee,...) : V0 pondere puis correction des angles
+ CHEMIN(O,A,C,D,...,B,F) : cheminement A(ref.O),C,D,...B(ref.F)
+ LIRE(fichier) : lire les commandes dans le fichier
+ ECRIRE(fichier) : ecrire les commandes et les resultats dans le fichier
+ AUTEUR : informations sur l'auteur de ce programme
+ TERMINER : quitter ce programme
+Resolution de problemes de topographie
+Introduction de donnees :
+ expression=valeur ou expression=valeur~ecart-type
+Calcul :
+ expression?
+Expressions :
+ X(A), Y(A) : abcisse et ordonnee du point A
+ D(A,B) : Distance reduite entre A et B
+ DILZ(A,B,LZ) : distance inclinee entre A et B avec lecture zenitale LZ
+ ANGLE(A,B,C) : angle de sommet B ;  G(A,B) : gisement
+ SIGMAD, SIGMAD1, SIGMAANGLE : ecarts types pour les distances et les angles
+ H : altitude du chantier ;  CL : correction Lambert
+ EPS, TX, PAIRES : tolerances pour le V0 et nombre de paires de sequences
+ VARSIM=1 : variation simultan\xe9e des points ; VARSIM=0 : variation successive
+Autres commandes :
+ CALCULER(A,B,C) : calculer les coordonnees des points A, B, C
+ RESOUDRE : calculer les coordonnees de tous les points inconnus
+ NOUVEAU : initialiser les donnees pour resoudre un nouveau probleme
+ V0(station,reference,visee,...) : V0 pondere d'une station
+ V0C(station,reference,visee,...) : V0 pondere puis correction des angles
+ CHEMIN(O,A,C,D,...,B,F) : cheminement A(ref.O),C,D,...B(ref.F)
+ LIRE(fichier) : lire les commandes dans le fichier
+ ECRIRE(fichier) : ecrire les commandes et les resultats dans le fichier
+ AUTEUR : informations sur l'auteur de ce programme
+ TERMINER : quitter ce programme
+Resolution de problemes de topographie
+Introduction de donnees :
+ expression=valeur ou expression=valeur~ecart-type
+Calcul :
+ expression?
+Expressions :
+ X(A), Y(A) : abcisse et ordonnee du point A
+ D(A,B) : Distance reduite entre A et B
+ DILZ(A,B,LZ) : distance inclinee entre A et B avec lecture zenitale LZ
+ ANGLE(A,B,C) : angle de sommet B ;  G(A,B) : gisement
+ SIGMAD, SIGMAD1, SIGMAANGLE : ecarts types pour les distances et les angles
+ H : altitude du chantier ;  CL : correction Lambert
+ EPS, TX, PAIRES : tolerances pour le V0 et nombre de paires de sequences
+ VARSIM=1 : variation simultan\xe9e des points ; VARSIM=0 : variation successive
+Autres commandes :
+ CALCULER(A,B,C) : calculer les coordonnees des points A, B, C
+ RESOUDRE : calculer les coordonnees de tous les points inconnus
+ NOUVEAU : initialiser les donnees pour resoudre un nouveau probleme
+ V0(station,reference,visee,...) : V0 pondere d'une station
+ V0C(station,reference,visee,...) : V0 pondere puis correction des angles
+ CHEMIN(O,A,C,D,...,B,F) : cheminement A(ref.O),C,D,...B(ref.F)
+ LIRE(fichier) : lire les commandes dans le fichier
+ ECRIRE(fichier) : ecrire les commandes et les resultats dans le fichier
+ AUTEUR : informations sur l'auteur de ce programme
+ TERMINER : quitter ce programme
+Resolution de problemes de topographie
+Introduction de donnees :
+ expression=valeur ou expression=valeur~ecart-type
+Calcul :
+ expression?
+Expressions :
+ X(A), Y(A) : abcisse et ordonnee du point A
+ D(A,B) : Distance reduite entre A et B
+ DILZ(A,B,LZ) : distance inclinee entre A et B avec lecture zenitale LZ
+ ANGLE(A,B,C) : angle de sommet B ;  G(A,B) : gisement
+ SIGMAD, SIGMAD1, SIGMAANGLE : ecarts types pour les distances et les angles
+ H : altitude du chantier ;  CL : correction Lambert
+ EPS, TX, PAIRES : tolerances pour le V0 et nombre de paires de sequences
+ VARSIM=1 : variation simultan\xe9e des points ; VARSIM=0 : variation successive
+Autres commandes :
+ CALCULER(A,B,C) : calculer les coordonnees des points A, B, C
+ RESOUDRE : calculer les coordonnees de tous les points inconnus
+ NOUVEAU : initialiser les donnees pour resoudre un nouveau probleme
+ V0(station,reference,visee,...) : V0 pondere d'une station
+ V0C(station,reference,visee,...) : V0 pondere puis correction des angles
+ CHEMIN(O,A,C,D,...,B,F) : cheminement A(ref.O),C,D,...B(ref.F)
+ LIRE(fichier) : lire les commandes dans le fichier
+ ECRIRE(fichier) : ecrire les commandes et les resultats dans le fichier
+ AUTEUR : informations sur l'auteur de ce programme
+ TERMINER : quitter ce programme
+Resolution de problemes de topographie
+Introduction de donnees :
+ expression=valeur ou expression=valeur~ecart-type
+Calcul :
+ expression?
+Expressions :
+ X(A), Y(A) : abcisse et ordonnee du point A
+ D(A,B) : Distance reduite entre A et B
+ DILZ(A,B,LZ) : distance inclinee entre A et B avec lecture zenitale LZ
+ ANGLE(A,B,C) : angle de sommet B ;  G(A,B) : gisement
+ SIGMAD, SIGMAD1, SIGMAANGLE : ecarts types pour les distances et les angles
+ H : altitude du chantier ;  CL : correction Lambert
+ EPS, TX, PAIRES : tolerances pour le V0 et nombre de paires de sequences
+ VARSIM=1 : variation simultan\xe9e des points ; VARSIM=0 : variation successive
+Autres commandes :
+ CALCULER(A,B,C) : calculer les coordonnees des points A, B, C
+ RESOUDRE : calculer les coordonnees de tous les points inconnus
+ NOUVEAU : initialiser les donnees pour resoudre un nouveau probleme
+ V0(station,reference,visee,...) : V0 pondere d'une station
+ V0C(station,reference,visee,...) : V0 pondere puis correction des angles
+ CHEMIN(O,A,C,D,...,B,F) : cheminement A(ref.O),C,D,...B(ref.F)
+ LIRE(fichier) : lire les commandes dans le fichier
+ ECRIRE(fichier) : ecrire les commandes et les resultats dans le fichier
+ AUTEUR : informations sur l'auteur de ce programme
+ TERMINER : quitter ce programme
+D(A,B)=10.000000~0.000000
+-- absent S.TXT --
