@@ -321,8 +321,7 @@ def sauver_dans_un_dossier(exe, ed):
     if ed == "tavelo-ancien":
         check(b"Resolution de problemes" in out and err == b"", "help text", out)
         return
-    check(run_case.sans_raisons(err) == run_case.sans_raisons(b"REP: Is a directory\n"),
-          "reports %r" % err)
+    check(err == b"REP: Is a directory\n", "reports %r" % err)
     check(out.endswith(b"# Releve non sauve: REP ne peut pas etre ecrit\nX(A)=1.000000\n"),
           "outcome", out)
 
