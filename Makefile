@@ -114,7 +114,8 @@ test-web-page: build web
 # the 200-point network, --benchmark_filter=REGEX picks benchmarks); then the
 # start-up of each program as a whole process, with the libraries it loads;
 # then AJUSTER and PRECISION as a whole process on networks of every kind,
-# beside the peer adjuster GAMA_LOCAL when it is there; last, how many
+# beside the peer adjuster GAMA_LOCAL when it is there, and NIVELER beside
+# its levelling; last, how many
 # generated 100-point networks AJUSTER takes to the optimum (with numpy).
 GAMA_LOCAL ?= ../shared/peers/gama-local
 bench: build
@@ -122,6 +123,7 @@ bench: build
 	else echo "tavelo: no Google Benchmark (libbenchmark-dev): no benchmarks"; fi
 	@python3 bench/demarrage.py $(BUILD)/tavelo $(BUILD)/tavelo-ancien
 	@python3 bench/comparaison.py $(BUILD)/tavelo $(GAMA_LOCAL)
+	@python3 bench/nivellement_gama.py $(BUILD)/tavelo $(GAMA_LOCAL)
 	@python3 bench/optimum.py $(BUILD)/tavelo
 
 # Installs under PREFIX (default /usr/local), below DESTDIR when it is given.

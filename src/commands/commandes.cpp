@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "moindres/ajuster.h"
+#include "moindres/niveler.h"
 #include "adjust/calculer.h"
 #include "moindres/precision.h"
 #include "adjust/resoudre.h"
@@ -21,11 +22,15 @@
 #include "plateforme/console.h"
 #include "survey/align.h"
 #include "survey/chemin.h"
+#include "survey/denivelees.h"
+#include "survey/helmert.h"
 #include "survey/historique.h"
+#include "survey/implanter.h"
 #include "survey/observations.h"
 #include "survey/sauver.h"
 #include "survey/saisie.h"
 #include "survey/station.h"
+#include "survey/surface.h"
 #include "survey/tables.h"
 
 namespace {
@@ -64,6 +69,7 @@ const entree_commande table[] = {
     {"AUTEUR", LIGNE, false, 0, -1, cmd_auteur, false, nullptr},
     {"AJUSTER", LIGNE, true, 0, -1, cmd_ajuster, true, nullptr},
     {"PRECISION", LIGNE, false, 0, -1, cmd_precision, true, nullptr},
+    {"NIVELER", LIGNE, true, 0, -1, cmd_niveler, true, nullptr},
     {"OBSERVATIONS", LIGNE, false, 0, -1, cmd_observations, true, nullptr},
     {"ANNULER", LIGNE, false, 0, -1, cmd_annuler, true, nullptr},
     {"RETABLIR", LIGNE, false, 0, -1, cmd_retablir, true, nullptr},
@@ -103,6 +109,12 @@ const entree_commande table[] = {
     {"REPRENDRE", NOMMEE, true, 1, -1, cmd_reprendre, true, nullptr},
     {"SAUVER", ECRITURE, false, 0, -1, cmd_sauver, true, nullptr},
     {"ETAT", NOMMEE, true, 2, -1, cmd_etat, true, nullptr},
+    {"DH", NOMMEE, true, 2, -1, cmd_dh, true, nullptr},
+    {"HELMERT", NOMMEE, true, 0, -1, cmd_helmert, true, nullptr},
+    {"IMPLANTER", NOMMEE, false, 3, -1, cmd_implanter, true,
+     "# IMPLANTER demande la station, la reference et au moins un point: commande refusee\n"},
+    {"SURFACE", NOMMEE, false, 3, -1, cmd_surface, true,
+     "# SURFACE demande au moins 3 points: commande refusee\n"},
 };
 
 bool presente(const entree_commande& e) { return !(e.nouvelle_seulement && ancienne); }

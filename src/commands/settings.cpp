@@ -29,6 +29,8 @@ static const reglage table[] = {
     REEL("ECHELLE", echelle, 0.3),
     REEL("VITESSEDG", vitessedg, 0),
     {"ALGO", nullptr, nullptr, reg.algo, 0, "SIMULT", "%s=%s\n", false},
+    {"SIGMADH", &reg.sigmadh, nullptr, nullptr, 0.002, nullptr, "%s=%lf\n", true},
+    {"REFRACTION", &reg.refraction, nullptr, nullptr, 0.13, nullptr, "%s=%lf\n", true},
 };
 
 #undef REEL

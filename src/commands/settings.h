@@ -23,6 +23,8 @@ struct reglages {
     double echelle;     // ECHELLE: plot scale factor
     double vitessedg;   // VITESSEDG: initial speed of DG
     char algo[MAXALGO];  // ALGO: name of the resolution algorithm
+    double sigmadh;      // SIGMADH: default sigma of a height difference, metres
+    double refraction;   // REFRACTION: refraction coefficient k of trigonometric levelling
 };
 extern reglages reg;
 

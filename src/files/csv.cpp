@@ -96,12 +96,7 @@ static bool entete(const champs& c, char sep) {
     return true;
 }
 
-// Where the name and the coordinates stand in a line, and how many columns
-// there are (0: not said, the fields after the fourth may be a code).
-struct colonnes {
-    int nom, x, y, z;  // field index, -1 when absent
-    int n;
-};
+// The default order: name, x, y, z, the fields after the fourth maybe a code.
 constexpr colonnes PAR_DEFAUT{0, 1, 2, 3, 0};
 
 // The column that a header's word names: 'P' name, 'E' east, 'N' north, 'Z'
@@ -164,19 +159,28 @@ static int nom_valide(char* nom) {
     return texte_argument(nom);
 }
 
-void lirecsv(const char* fichier, const char* ordre) {
-    colonnes col = PAR_DEFAUT;
-    bool par_ordre = ordre && ordre[0];
-    if (par_ordre && !colonnes_ordre(ordre, col)) return;
-    FILE* f = ouvre_points(fichier);
-    if (!f) return;
+int csv_ouvre(lecteur_csv& l, const char* fichier, const char* ordre) {
+    l.col = PAR_DEFAUT;
+    l.par_ordre = ordre && ordre[0];
+    l.fichier = fichier;
+    l.num = 0;
+    l.sep = 0;
+    l.premiere = true;
+    l.f = nullptr;
+    if (l.par_ordre && !colonnes_ordre(ordre, l.col)) return 0;
+    l.f = ouvre_points(fichier);
+    return l.f != nullptr;
+}
+
+int csv_suivant(lecteur_csv& lc, point_csv* pt) {
     static char ligne[MAXLIGNEFICHIER + 1];
     static champs c;
-    char sep = 0;          // found from the first data line
-    bool premiere = true;  // no line but blank ones yet: this one may be a header
-    for (int num = 1;; num++) {
-        etat_ligne e = ligne_fichier(f, ligne, true);
-        if (e == LIGNE_FIN) break;
+    const char* fichier = lc.fichier;
+    colonnes& col = lc.col;
+    for (;;) {
+        int num = ++lc.num;
+        etat_ligne e = ligne_fichier(lc.f, ligne, true);
+        if (e == LIGNE_FIN) return 0;
         if (e == LIGNE_TROP_LONGUE) {
             ligne_trop_longue(fichier, num);
             continue;
@@ -190,31 +194,31 @@ void lirecsv(const char* fichier, const char* ordre) {
         size_t lg = strlen(l);
         if (lg > 0 && l[lg - 1] == '\n') l[--lg] = 0;
         if (lg > 0 && l[lg - 1] == '\r') l[--lg] = 0;
-        char trouve = sep ? sep : separateur(l);
+        char trouve = lc.sep ? lc.sep : separateur(l);
         char s = trouve ? trouve : ',';
         if (!decoupe(l, s, c)) {
-            premiere = false;
+            lc.premiere = false;
             ligne_ignoree(fichier, num, "guillemets mal places");
             continue;
         }
         if (c.n == 0) continue;  // blank, or separators only
-        if (premiere) {
-            premiere = false;
+        if (lc.premiere) {
+            lc.premiere = false;
             if (entete(c, s)) {  // the separator comes from the next line
                 colonnes lu;
-                char q = par_ordre ? 0 : colonnes_entete(c, lu);  // the argument wins
+                char q = lc.par_ordre ? 0 : colonnes_entete(c, lu);  // the argument wins
                 if (q == 'G' || q == 'D') {
                     printf("# %s: %s, fichier non lu\n", fichier,
                            q == 'G' ? "colonnes de latitude et longitude, des coordonnees geographiques "
                                       "et non planes"
                                     : "une colonne nommee deux fois dans l'entete");
-                    break;
+                    return 0;
                 }
                 if (q == 'O') col = lu;
                 continue;
             }
         }
-        sep = trouve;  // a line of one field does not show it
+        lc.sep = trouve;  // a line of one field does not show it
         // Numbers cut at their decimal commas give more fields than the columns.
         double v;
         bool de_trop = col.n > 0 ? c.n > col.n
@@ -252,18 +256,36 @@ void lirecsv(const char* fichier, const char* ordre) {
             ligne_ignoree(fichier, num, "coordonnee non finie");
             continue;
         }
-        if (table_pleine(fichier, num, nom)) break;
-        if (avec_z)
-            printf("# Point %s: X=%lf Y=%lf Z=%lf\n", nom, x, y, z);
-        else
-            printf("# Point %s: X=%lf Y=%lf\n", nom, x, y);
-        point& p = tab.tp[numpoint(nom)];
-        p.x = x;
-        p.y = y;
-        p.z = z;
-        p.zdonne = z != INCONNU;
+        size_t n = strnlen(nom, MAXTEXTE);  // nom_valide has held it to MAXTEXTE
+        memcpy(pt->nom, nom, n);
+        pt->nom[n] = 0;
+        pt->x = x;
+        pt->y = y;
+        pt->z = z;
+        pt->ligne = num;
+        return 1;
     }
-    ferme_points(f, fichier);
+}
+
+void csv_ferme(lecteur_csv& l) { ferme_points(l.f, l.fichier); }
+
+void lirecsv(const char* fichier, const char* ordre) {
+    lecteur_csv l;
+    if (!csv_ouvre(l, fichier, ordre)) return;
+    point_csv pt;
+    while (csv_suivant(l, &pt)) {
+        if (table_pleine(fichier, pt.ligne, pt.nom)) break;
+        if (pt.z != INCONNU)
+            printf("# Point %s: X=%lf Y=%lf Z=%lf\n", pt.nom, pt.x, pt.y, pt.z);
+        else
+            printf("# Point %s: X=%lf Y=%lf\n", pt.nom, pt.x, pt.y);
+        point& p = tab.tp[numpoint(pt.nom)];
+        p.x = pt.x;
+        p.y = pt.y;
+        p.z = pt.z;
+        p.zdonne = pt.z != INCONNU;
+    }
+    csv_ferme(l);
 }
 
 void ecrirecsv(const char* fichier) {

@@ -443,6 +443,37 @@ int inverse_bloc(const modele_lin& m, const int* obs, int no, const int* colonne
     return 1;
 }
 
+int inverse_bloc_creux(const modele_lin& m, const int* obs, int no, const int* colonne, int u,
+                       double* dx, double* q, bool* libre) {
+    std::vector<Eigen::Triplet<double>> tr;
+    Eigen::VectorXd b = Eigen::VectorXd::Zero(u);
+    for (int k = 0; k < no; k++) {
+        const ligne_lin& r = m.ligne[obs[k]];
+        for (int j = 0; j < r.nc; j++) {
+            double pa = r.p * r.a[j];
+            b[colonne[r.col[j]]] += pa * r.l;
+            for (int i = 0; i < r.nc; i++)
+                tr.emplace_back(colonne[r.col[j]], colonne[r.col[i]], pa * r.a[i]);
+        }
+    }
+    creuse n(u, u);
+    n.setFromTriplets(tr.begin(), tr.end());
+    Eigen::VectorXd s = n.diagonal();
+    for (int j = 0; j < u; j++) {
+        if (!(s(j) > 0) || !std::isfinite(s(j)))  // the dense path flags it
+            return inverse_bloc(m, obs, no, colonne, u, dx, q, libre);
+        s(j) = 1 / sqrt(s(j));
+    }
+    creuse ns = s.asDiagonal() * n * s.asDiagonal();
+    Eigen::SimplicialLDLT<creuse> f(ns);
+    if (f.info() != Eigen::Success || !pivots_sains(f.vectorD(), true))
+        return inverse_bloc(m, obs, no, colonne, u, dx, q, libre);
+    Eigen::Map<Eigen::VectorXd>(dx, u) = s.asDiagonal() * f.solve(s.asDiagonal() * b);
+    Eigen::Map<Eigen::MatrixXd>(q, u, u) =
+        s.asDiagonal() * f.solve(Eigen::MatrixXd::Identity(u, u)) * s.asDiagonal();
+    return 1;
+}
+
 int moindres_carres_creux(const std::vector<terme_lin>& t, const std::vector<double>& rhs, int nu,
                           std::vector<double>& x) {
     int nr = (int)rhs.size();

@@ -60,6 +60,12 @@ void normale_pleine(const modele_lin& m, int u, double* n, double* b);
 int inverse_bloc(const modele_lin& m, const int* obs, int no, const int* colonne, int u, double* dx,
                  double* q, bool* libre);
 
+// inverse_bloc from a sparse factorisation of the block, for the sparse
+// blocks of a levelling: the same contract, the dense rank test deciding
+// (and flagging) when the sparse one does not pass.
+int inverse_bloc_creux(const modele_lin& m, const int* obs, int no, const int* colonne, int u,
+                       double* dx, double* q, bool* libre);
+
 // A term of a sparse linear system: coefficient v of unknown col in equation ligne.
 struct terme_lin {
     int ligne, col;

@@ -36,6 +36,15 @@ struct etat_precision {
     int odebut[MAXPOINTS + 1], obs[MAXDONNEES], ogroupe[MAXDONNEES];
     double qvv[MAXDONNEES];
     std::vector<double> dx, q;  // a block's correction and inverse
+    // The covariances that the last PRECISION leaves: each block's inverse
+    // (metres squared) end to end, and for each point it computed, where its
+    // block starts, its order, its column and where the point stood.
+    std::vector<double> cov;
+    size_t cov_debut[MAXPOINTS];
+    int cov_ordre[MAXPOINTS], cov_col[MAXPOINTS];
+    coord cov_ici[MAXPOINTS];
+    bool cov_garde[MAXPOINTS];
+    bool cov_valide;  // set by a PRECISION that printed its results
 };
 etat_precision pr;
 
@@ -134,6 +143,16 @@ static int bloc(resultat_precision* r, const int* membres, int m, const int* obs
         return 0;
     }
     auto q = [&](int i, int j) { return Q[i + (size_t)u * j]; };
+    size_t debut = pr.cov.size();
+    pr.cov.insert(pr.cov.end(), Q, Q + (size_t)u * u);
+    for (int j = 0; j < m; j++) {
+        int ip = r->pt[membres[j]].ip;
+        pr.cov_debut[ip] = debut;
+        pr.cov_ordre[ip] = u;
+        pr.cov_col[ip] = 2 * j;
+        pr.cov_ici[ip] = coordpoint(ip);
+        pr.cov_garde[ip] = true;
+    }
     for (int j = 0; j < m; j++) {
         point_precision& e = r->pt[membres[j]];
         int c = 2 * j;
@@ -164,6 +183,9 @@ void calcule_precision(resultat_precision* r) {
     modele_lin& modele = pr.modele;
     r->etat = PRECISION_FAITE;
     r->npc = 0;
+    pr.cov.clear();
+    pr.cov_valide = false;
+    for (int i = 0; i < MAXPOINTS; i++) pr.cov_garde[i] = false;
     r->faute = -1;
     for (int k = 0; k < MAXPOINTS; k++) rang[k] = -1;
     for (int i = 0; i < tab.np; i++) {
@@ -288,6 +310,7 @@ void cmd_precision(const commande&) {
         refus_indetermines(rp, modele);
         return;
     }
+    pr.cov_valide = true;
     char nom[MAXNOMOBS];
     for (int i = 0; i < tab.nd; i++) {
         int e = modele.ligne[i].exclue;
@@ -323,4 +346,16 @@ void cmd_precision(const commande&) {
     } else {
         affiche("# Ellipses non dessinees: le dessin n'a pas d'echelle\n");
     }
+}
+
+int covariance_calculee(int i) {
+    if (!pr.cov_valide || i < 0 || i >= tab.np || !pr.cov_garde[i]) return 0;
+    return pr.cov_ici[i].x == tab.tp[i].x && pr.cov_ici[i].y == tab.tp[i].y ? 1 : -1;
+}
+
+double covariance(int i, int ci, int j, int cj) {
+    if (pr.cov_debut[i] != pr.cov_debut[j]) return 0;  // blocks that nothing ties
+    size_t u = (size_t)pr.cov_ordre[i];
+    return pr
+        .cov[pr.cov_debut[i] + (size_t)(pr.cov_col[i] + ci) + u * (size_t)(pr.cov_col[j] + cj)];
 }

@@ -49,3 +49,13 @@ void calcule_precision(resultat_precision* res);
 // The command: the lines on the console and in the journal, the ellipses on
 // the picture; a refusal is one line and changes nothing.
 void cmd_precision(const commande& c);
+
+// Point i among those that the last PRECISION computed (and printed): 1 when
+// it stands where it stood then, -1 when it has moved since, 0 when it was
+// not one of them.
+int covariance_calculee(int i);
+
+// The covariance (metres squared) of coordinate ci of point i with coordinate
+// cj of point j (0 x, 1 y) that the last PRECISION found; both points have
+// covariance_calculee 1.
+double covariance(int i, int ci, int j, int cj);

@@ -20,7 +20,7 @@ namespace {
 // (the residuals that PONDER reads, the mapping that PRECISION scales its
 // ellipses to), which goes back with the rest but makes no step by itself.
 struct entete_etat {
-    int np, nd;
+    int np, nd, ndh;
     reglages r;
     int npt, n;
     coord C;
@@ -67,7 +67,7 @@ unsigned char* ecrit(unsigned char* p, const T* d, size_t n) {
 copie prend() {
     entete_etat e;
     memset(&e, 0, sizeof e);  // its padding too: copies are compared byte for byte
-    e.np = tab.np, e.nd = tab.nd, e.r = reg;
+    e.np = tab.np, e.nd = tab.nd, e.ndh = tab.ndh, e.r = reg;
     e.npt = res.npt, e.n = res.n, e.C = res.C, e.dmoy = res.dmoy;
     e.xmin = res.xmin, e.xmax = res.xmax, e.ymin = res.ymin, e.ymax = res.ymax;
     e.xspan = res.xspan, e.yspan = res.yspan, e.xscale = res.xscale, e.yscale = res.yscale;
@@ -79,6 +79,7 @@ copie prend() {
     unsigned char* p = ecrit(c.data(), &e, 1);
     p = ecrit(p, tab.tp, (size_t)tab.np);
     p = ecrit(p, tab.td, (size_t)tab.nd);
+    p = ecrit(p, tab.tdh, (size_t)tab.ndh);
     p = ecrit(p, res.estim, (size_t)tab.np);
     p = ecrit(p, &a, 1);
     ecrit(p, rapport.residu, (size_t)tab.nd);
@@ -94,12 +95,13 @@ const unsigned char* lit(const unsigned char* p, T* d, size_t n) {
 void remet(const copie& c) {
     entete_etat e;
     const unsigned char* p = lit(c.data(), &e, 1);
-    tab.np = e.np, tab.nd = e.nd, reg = e.r;
+    tab.np = e.np, tab.nd = e.nd, tab.ndh = e.ndh, reg = e.r;
     res.npt = e.npt, res.n = e.n, res.C = e.C, res.dmoy = e.dmoy;
     res.xmin = e.xmin, res.xmax = e.xmax, res.ymin = e.ymin, res.ymax = e.ymax;
     res.xspan = e.xspan, res.yspan = e.yspan, res.xscale = e.xscale, res.yscale = e.yscale;
     p = lit(p, tab.tp, (size_t)e.np);
     p = lit(p, tab.td, (size_t)e.nd);
+    p = lit(p, tab.tdh, (size_t)e.ndh);
     p = lit(p, res.estim, (size_t)e.np);
     autour_etat a;
     p = lit(p, &a, 1);
@@ -121,7 +123,7 @@ void bascule(std::deque<etape>& de, std::deque<etape>& vers, const char* fait) {
 
 size_t taille_etat() {
     return sizeof(entete_etat) + sizeof(autour_etat) + (size_t)tab.np * (sizeof(point) + sizeof(coord)) +
-           (size_t)tab.nd * (sizeof(donnee) + sizeof(double));
+           (size_t)tab.nd * (sizeof(donnee) + sizeof(double)) + (size_t)tab.ndh * sizeof(denivelee);
 }
 
 void etape_ouvre(const char* texte) {

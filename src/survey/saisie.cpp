@@ -7,12 +7,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 #include "adjust/interruption.h"
 #include "adjust/resoudre.h"
 #include "commands/settings.h"
+#include "edition.h"
 #include "plateforme/nombre.h"
+#include "survey/denivelees.h"
 #include "survey/geometrie.h"
 #include "survey/tables.h"
 #include "survey/trigo.h"
@@ -146,12 +149,50 @@ void cmd_d(const commande& c) {
         observation_ab(c, 'D', nombre(c.val));
 }
 
+// DILZ(A,B,LZ,HI,HV)=v~s: the distance stored as with three arguments, and
+// the height difference from A to B that the sight carries.
+static void dilz_hauteurs(const commande& c, double S, double LZ) {
+    double h[2];
+    for (int k = 0; k < 2; k++) {
+        char* fin;
+        h[k] = lit_nombre(c.args[3 + k], &fin);
+        if (fin == c.args[3 + k] || *fin || !std::isfinite(h[k])) {
+            printf("# DILZ: hauteur %s non numerique: %s: commande refusee\n",
+                   k == 0 ? "d'instrument" : "de voyant", c.args[3 + k]);
+            return;
+        }
+    }
+    if (strcmp(c.args[0], c.args[1]) == 0) {
+        printf("# DILZ: station et point vise confondus (%s): commande refusee\n", c.args[0]);
+        return;
+    }
+    double s = nombre(c.ecty);
+    double sS = s != 0 ? s : reg.sigmad + reg.sigmad1 * S, sdh;
+    double dh = denivelee_trigo(S, LZ, h[0], h[1], sS, reg.sigmaangle, &sdh);
+    if (!finis({dh, sdh}) || !place_dh()) return;
+    int nd = tab.nd;
+    observation_ab(c, 'D', distance_lambert(S, LZ, reg.h, reg.CL));
+    if (tab.nd == nd) return;  // refused: no height difference without its distance
+    ajoute_dh(tab.td[nd].p1, tab.td[nd].p2, dh, sdh);
+}
+
 void cmd_dilz(const commande& c) {
     if (est_requete(c)) {  // the zenith reading plays no part in the answer
         requete_distance(c);
         return;
     }
-    observation_ab(c, 'D', distance_lambert(nombre(c.val), nombre(c.args[2]), reg.h, reg.CL));
+    double S = nombre(c.val), LZ = nombre(c.args[2]);
+    if (ancienne || c.nargs == 3) {
+        observation_ab(c, 'D', distance_lambert(S, LZ, reg.h, reg.CL));
+        return;
+    }
+    if (c.nargs != 5) {  // one height alone would leave the difference wrong by the other
+        printf(
+            "# DILZ demande 3 arguments, ou 5 avec les hauteurs d'instrument et de voyant: "
+            "commande refusee\n");
+        return;
+    }
+    dilz_hauteurs(c, S, LZ);
 }
 
 void cmd_g(const commande& c) {
@@ -204,7 +245,8 @@ int angle_donne(int s, int p, int q, double* valeur, double* sigma) {
 void aj_angle(int s, int p, int q, double valeur, double sigma) {
     if (!place_obs()) return;
     ajoute('A', s, p, q, valeur, sigma);
-    affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", tab.tp[p].nom, tab.tp[s].nom, tab.tp[q].nom, valeur, sigma);
+    affiche("ANGLE(%s,%s,%s)=%lf~%lf\n", tab.tp[p].nom, tab.tp[s].nom, tab.tp[q].nom, valeur,
+            sigma);
 }
 
 // ANGLE1(A,B,C): the angle at B from A to C out of the stored angles, stored

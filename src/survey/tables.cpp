@@ -75,11 +75,16 @@ int points_de(const donnee& o, int* p) {
     return 0;
 }
 
-void cmd_nouveau(const commande&) { tab.nd = 0; }
+void cmd_nouveau(const commande&) {
+    tab.nd = 0;
+    tab.ndh = 0;
+}
 
 void reset_tables() {
     tab.np = 0;
     tab.nd = 0;
+    tab.ndh = 0;
     memset(tab.tp, 0, sizeof tab.tp);
     memset(tab.td, 0, sizeof tab.td);
+    memset(tab.tdh, 0, sizeof tab.tdh);
 }

@@ -7,6 +7,7 @@
 constexpr double INCONNU = -1e9;  // marks a coordinate that is not known
 constexpr int MAXPOINTS = 1000;
 constexpr int MAXDONNEES = 300;
+constexpr int MAXDH = 300;  // height differences, a table of their own
 constexpr int MAXNOM = 31;  // characters of a point name, NUL excluded
 
 // A coordinate triple: easting x, northing y, height z, metres.
@@ -31,12 +32,22 @@ struct donnee {
     bool ecartee;    // set aside: every reader skips it, it keeps its number
 };
 
-// The survey: the points and the observations, in the order they were entered.
+// A height difference DH(A,B): the height of p2 minus the height of p1.
+struct denivelee {
+    int p1, p2;
+    double valeur;  // metres
+    double sigma;   // metres, 0: the SIGMADH setting applies
+};
+
+// The survey: the points, the observations and the height differences, in
+// the order they were entered.
 struct tables {
     point tp[MAXPOINTS];
     int np;
     donnee td[MAXDONNEES];
     int nd;
+    denivelee tdh[MAXDH];
+    int ndh;
 };
 extern tables tab;
 
@@ -87,7 +98,7 @@ int nd_en_usage();
 // returns how many (0 for a kind that reads none, or one set aside).
 int points_de(const donnee& o, int* p);
 
-// NOUVEAU: the observations are dropped, the points stay.
+// NOUVEAU: the observations and the height differences are dropped, the points stay.
 void cmd_nouveau(const commande& c);
 
 // Back to the start-up state (both tables empty).

@@ -214,6 +214,7 @@ class Session(simult_ref.Etat):
             print("# PRECISION refusee: points non determines par les observations")
             return
         Q = np.linalg.inv(N)
+        self.covariance = (inconnus, Q)  # x, y of each computed point, in this order
         dx = Q @ (A.T @ (p * l))
         vres = A @ dx - l
         chi2 = float(np.sum(p * vres ** 2))
@@ -261,7 +262,8 @@ def nombre(t):
 
 
 def rejoue(lignes):
-    """Prints what the commands print, as far as this model knows them."""
+    """Prints what the commands print, as far as this model knows them;
+    returns the session."""
     s = Session()
     for ligne in lignes:
         l = ligne.strip().upper()
@@ -291,6 +293,7 @@ def rejoue(lignes):
             setattr(s, {"ESTOP": "estop"}.get(nom, nom.lower()), v)
         elif nom == "VARSIM":
             s.varsim = int(v)
+    return s
 
 
 if __name__ == "__main__":

@@ -34,7 +34,7 @@ TEST(Completion, KeywordsAsTheLoopSeesThem) {
         V attendu;
     } cas[] = {
         {"sigmaa", {"SIGMAANGLE"}},
-        {"SIGMAD", {"SIGMAD", "SIGMAD1"}},
+        {"SIGMAD", {"SIGMAD", "SIGMAD1", "SIGMADH"}},  // the settings table's order
         {"res", {"RESOUDRE", "RESIDUS"}},  // whole-line commands of the loop
         {"ter", {"TERMINER"}},
         {"v0", {"V0NP", "V0", "V0C"}},  // dispatcher order
