@@ -3,12 +3,23 @@
    __builtin_cpu_supports counts a feature only when the system saves its registers, as
    glibc's "usable" does. */
 #include <stdatomic.h>
+#include <stdlib.h>
+#include <string.h>
 
 #include "glibc_trigo.h"
 
 int
 glibc_variante (void)
 {
+  /* TAVELO_TRIGO=sse2, fma or fma4 names the variant instead, to compare
+     builds and processors with each other; the processor's variant else. */
+  const char *v = getenv ("TAVELO_TRIGO");
+  if (v && strcmp (v, "sse2") == 0)
+    return GLIBC_SSE2;
+  if (v && strcmp (v, "fma") == 0)
+    return GLIBC_FMA;
+  if (v && strcmp (v, "fma4") == 0)
+    return GLIBC_FMA4;
   __builtin_cpu_init ();
   if (__builtin_cpu_supports ("fma") && __builtin_cpu_supports ("avx2"))
     return GLIBC_FMA;
