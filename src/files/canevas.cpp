@@ -99,6 +99,7 @@ void lirecan(const char* fichier) {
         p.y = convl(y);
         p.z = convl(z);
         p.zdonne = p.z != INCONNU;
+        p.zcalcule = false;
     }
     ferme_points(f, fichier);
 }

@@ -284,6 +284,7 @@ void lirecsv(const char* fichier, const char* ordre) {
         p.y = pt.y;
         p.z = pt.z;
         p.zdonne = pt.z != INCONNU;
+        p.zcalcule = false;
     }
     csv_ferme(l);
 }
@@ -307,7 +308,7 @@ void ecrirecsv(const char* fichier) {
             fputs(p.nom, f);
         }
         fprintf(f, ",%lf,%lf,", p.x, p.y);
-        if (p.z != INCONNU && p.zdonne) fprintf(f, "%lf", p.z);  // none made up
+        if (z_connue(p)) fprintf(f, "%lf", p.z);  // given or levelled, none made up
         putc('\n', f);
     }
     ecriture_ferme(e, fichier);

@@ -60,9 +60,9 @@ static void position(FILE* f, int code, coord c, bool avec_z = true) {
     if (avec_z) groupe(f, code + 20, c.z);
 }
 
-// 1 when the point's height was given: a height that a computation made up
-// (the 0 a resolution leaves) is not drawn to.
-static bool hauteur_donnee(int i) { return tab.tp[i].zdonne && tab.tp[i].z != INCONNU; }
+// 1 when the point's height was given or computed by NIVELER: a height that
+// a resolution made up (the 0 it leaves) is not drawn to.
+static bool hauteur_donnee(int i) { return z_connue(tab.tp[i]); }
 
 static coord sommet(int i) {
     const point& p = tab.tp[i];
@@ -122,7 +122,7 @@ void ecriredxf(const char* fichier) {
         if (premier || c.x > max.x) max.x = c.x;
         if (premier || c.y > max.y) max.y = c.y;
         premier = false;
-        if (!hauteur_donnee(i)) continue;  // the heights of the drawing: those given
+        if (!hauteur_donnee(i)) continue;  // the heights of the drawing: those given or levelled
         if (premier_z || c.z < min.z) min.z = c.z;
         if (premier_z || c.z > max.z) max.z = c.z;
         premier_z = false;
@@ -152,7 +152,8 @@ void ecriredxf(const char* fichier) {
     }
     for (int k = 0; k < tab.nd; k++) {
         const donnee& o = tab.td[k];
-        if (o.type != 'D' || !en_usage(o) || !connu(coordpoint(o.p1)) || !connu(coordpoint(o.p2))) continue;
+        if (o.type != 'D' || !en_usage(o) || !connu(coordpoint(o.p1)) || !connu(coordpoint(o.p2)))
+            continue;
         groupe(f, DXF_TYPE, "LINE");
         groupe(f, DXF_CALQUE, CALQUE_OBSERVATIONS);
         // In space between two given heights, else in the drawing's plane.

@@ -62,6 +62,7 @@ int approche(resultat_nivellement* r) {
         int p = nv.file[tete++];
         for (int j = 0; j < tab.ndh; j++) {
             const denivelee& d = tab.tdh[j];
+            if (!en_usage(d)) continue;
             int autre = d.p1 == p ? d.p2 : d.p2 == p ? d.p1 : -1;
             if (autre < 0 || nv.vu[autre]) continue;
             nv.vu[autre] = true;
@@ -71,8 +72,9 @@ int approche(resultat_nivellement* r) {
     }
     int ok = 1;
     for (int j = 0; j < tab.ndh; j++)
-        for (int e : {tab.tdh[j].p1, tab.tdh[j].p2})
-            if (!nv.vu[e]) r->libre[e] = true, ok = 0;
+        if (en_usage(tab.tdh[j]))
+            for (int e : {tab.tdh[j].p1, tab.tdh[j].p2})
+                if (!nv.vu[e]) r->libre[e] = true, ok = 0;
     return ok;
 }
 
@@ -87,6 +89,10 @@ void ligne(int j) {
     o.p = 1 / (s * s);
     o.l = d.valeur - (nv.appr[d.p2] - nv.appr[d.p1]);
     o.nc = 0;
+    if (!en_usage(d)) {  // in no group, so in no block
+        o.exclue = ECARTEE;
+        return;
+    }
     if (nv.rang[d.p1] >= 0) o.col[o.nc] = nv.rang[d.p1], o.a[o.nc++] = -1;
     if (nv.rang[d.p2] >= 0) o.col[o.nc] = nv.rang[d.p2], o.a[o.nc++] = 1;
 }
@@ -162,11 +168,14 @@ void calcule_nivellement(resultat_nivellement* r) {
     r->etat = NIVELLEMENT_FAIT;
     r->faute = r->plus_grand = -1;
     r->nu = 0;
-    if (tab.ndh == 0) {
+    int n = 0;
+    for (int j = 0; j < tab.ndh; j++) n += en_usage(tab.tdh[j]);
+    if (n == 0) {
         r->etat = SANS_DENIVELEE;
         return;
     }
     for (int j = 0; j < tab.ndh; j++) {
+        if (!en_usage(tab.tdh[j])) continue;
         double s = sigma_dh(tab.tdh[j]);
         double p = 1 / (s * s);
         if (!(s > 0) || !std::isfinite(s) || !(p > 0) || !std::isfinite(p) ||
@@ -182,15 +191,17 @@ void calcule_nivellement(resultat_nivellement* r) {
     }
     for (int i = 0; i < tab.np; i++) nv.rang[i] = -1;
     for (int j = 0; j < tab.ndh; j++)
-        for (int e : {tab.tdh[j].p1, tab.tdh[j].p2}) nv.rang[e] = hauteur_donnee(e) ? -1 : 0;
+        if (en_usage(tab.tdh[j]))
+            for (int e : {tab.tdh[j].p1, tab.tdh[j].p2}) nv.rang[e] = hauteur_donnee(e) ? -1 : 0;
     for (int i = 0; i < tab.np; i++) {
         if (nv.rang[i] < 0) continue;
         nv.rang[i] = r->nu;
         r->ip[r->nu++] = i;
     }
-    nv.modele.nobs = nv.modele.ndans = tab.ndh;
+    nv.modele.nobs = tab.ndh;
+    nv.modele.ndans = n;
     for (int j = 0; j < tab.ndh; j++) ligne(j);
-    r->n = tab.ndh;
+    r->n = n;
     r->u = r->nu;
     r->r = r->n - r->u;
     int ng = groupes(r);
@@ -205,6 +216,10 @@ void calcule_nivellement(resultat_nivellement* r) {
     for (int j = 0; j < tab.ndh; j++) {
         const denivelee& d = tab.tdh[j];
         const ligne_lin& o = nv.modele.ligne[j];
+        if (!en_usage(d)) {
+            r->v[j] = r->sv[j] = r->rd[j] = r->w[j] = 0;
+            continue;
+        }
         double qvv = nv.ogroupe[j] >= 0 ? r->sv[j] : 1 / o.p;  // between given heights: its own
         r->v[j] = hauteur(r, d.p2) - hauteur(r, d.p1) - d.valeur;
         r->chi2 += o.p * (r->v[j] * r->v[j]);
@@ -234,7 +249,10 @@ void cmd_niveler(const commande&) {
     calcule_nivellement(&r);
     switch (r.etat) {
         case SANS_DENIVELEE:
-            printf("# NIVELER: aucune denivelee, par exemple DH(A,B)=1.234~0.002\n");
+            if (tab.ndh > 0)
+                printf("# NIVELER: aucune denivelee en usage, toutes sont ecartees (REPRENDRE)\n");
+            else
+                printf("# NIVELER: aucune denivelee, par exemple DH(A,B)=1.234~0.002\n");
             return;
         case SIGMA_INVALIDE: {
             const denivelee& d = tab.tdh[r.faute];
@@ -262,7 +280,7 @@ void cmd_niveler(const commande&) {
     }
     affiche("# Nivellement: %d differences, %d inconnues, surabondance %d\n", r.n, r.u, r.r);
     for (int k = 0; k < r.nu; k++) {
-        pose_z_calculee(tab.tp[r.ip[k]], r.z[k]);
+        pose_z_nivelee(tab.tp[r.ip[k]], r.z[k]);
         affiche("Z(%s)=%lf\n", nom(r.ip[k]), r.z[k]);
     }
     bool refuse = false;
@@ -276,6 +294,7 @@ void cmd_niveler(const commande&) {
     for (int k = 0; k < r.nu; k++) affiche("# %s: sz=%lf\n", nom(r.ip[k]), r.sz[k]);
     for (int j = 0; j < tab.ndh; j++) {
         const denivelee& d = tab.tdh[j];
+        if (!en_usage(d)) continue;  // as if removed
         affiche("# DH(%s,%s) v=%lf sv=%lf r=%lf w=%lf%s\n", nom(d.p1), nom(d.p2), r.v[j], r.sv[j],
                 r.rd[j], r.w[j], j == r.faute ? " FAUTE?" : "");
     }

@@ -17,6 +17,7 @@ int place_dh() {
 
 void ajoute_dh(int p1, int p2, double valeur, double sigma) {
     denivelee& d = tab.tdh[tab.ndh++];
+    memset(&d, 0, sizeof d);  // its padding too: the undo compares records byte for byte
     d.p1 = p1;
     d.p2 = p2;
     d.valeur = valeur;

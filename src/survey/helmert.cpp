@@ -137,6 +137,7 @@ void cmd_helmert(const commande& c) {
         if (p.z != INCONNU) {
             q.z = p.z;
             q.zdonne = true;
+            q.zcalcule = false;
             affiche("Z(%s)=%lf\n", p.nom, q.z);
         }
     }

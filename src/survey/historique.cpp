@@ -43,7 +43,8 @@ struct etape {
 size_t partie_releve(const copie& c) {
     entete_etat e;
     memcpy(&e, c.data(), sizeof e);
-    return sizeof e + (size_t)e.np * (sizeof(point) + sizeof(coord)) + (size_t)e.nd * sizeof(donnee);
+    return sizeof e + (size_t)e.np * (sizeof(point) + sizeof(coord)) +
+           (size_t)e.nd * sizeof(donnee) + (size_t)e.ndh * sizeof(denivelee);
 }
 
 bool meme_releve(const copie& a, const copie& b) {
@@ -122,7 +123,8 @@ void bascule(std::deque<etape>& de, std::deque<etape>& vers, const char* fait) {
 }  // namespace
 
 size_t taille_etat() {
-    return sizeof(entete_etat) + sizeof(autour_etat) + (size_t)tab.np * (sizeof(point) + sizeof(coord)) +
+    return sizeof(entete_etat) + sizeof(autour_etat) +
+           (size_t)tab.np * (sizeof(point) + sizeof(coord)) +
            (size_t)tab.nd * (sizeof(donnee) + sizeof(double)) + (size_t)tab.ndh * sizeof(denivelee);
 }
 

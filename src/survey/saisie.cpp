@@ -118,7 +118,10 @@ static void cmd_coord(const commande& c, axe a, const char* lettre) {
     double v = nombre(c.val);
     if (!finis({v}) || !cherche(1, noms, &i)) return;
     composante(i, a) = v;
-    if (a == AXE_Z) tab.tp[i].zdonne = v != INCONNU;
+    if (a == AXE_Z) {
+        tab.tp[i].zdonne = v != INCONNU;
+        tab.tp[i].zcalcule = false;
+    }
 }
 
 void cmd_x(const commande& c) { cmd_coord(c, AXE_X, "X"); }

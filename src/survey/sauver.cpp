@@ -23,14 +23,25 @@ struct champ_res {
     int* i;
 };
 const champ_res champs_res[] = {
-    {"NPT", nullptr, &res.npt}, {"N", nullptr, &res.n},   {"CX", &res.C.x, nullptr},
-    {"CY", &res.C.y, nullptr},  {"CZ", &res.C.z, nullptr}, {"DMOY", &res.dmoy, nullptr},
-    {"XMIN", &res.xmin, nullptr}, {"XMAX", &res.xmax, nullptr}, {"YMIN", &res.ymin, nullptr},
-    {"YMAX", &res.ymax, nullptr}, {"XSPAN", &res.xspan, nullptr}, {"YSPAN", &res.yspan, nullptr},
-    {"XSCALE", &res.xscale, nullptr}, {"YSCALE", &res.yscale, nullptr},
+    {"NPT", nullptr, &res.npt},
+    {"N", nullptr, &res.n},
+    {"CX", &res.C.x, nullptr},
+    {"CY", &res.C.y, nullptr},
+    {"CZ", &res.C.z, nullptr},
+    {"DMOY", &res.dmoy, nullptr},
+    {"XMIN", &res.xmin, nullptr},
+    {"XMAX", &res.xmax, nullptr},
+    {"YMIN", &res.ymin, nullptr},
+    {"YMAX", &res.ymax, nullptr},
+    {"XSPAN", &res.xspan, nullptr},
+    {"YSPAN", &res.yspan, nullptr},
+    {"XSCALE", &res.xscale, nullptr},
+    {"YSCALE", &res.yscale, nullptr},
     {"RESIDUG", &rapport.residug, nullptr},
-    {"CARTEX", &carte.C.x, nullptr}, {"CARTEY", &carte.C.y, nullptr},
-    {"CARTEZ", &carte.C.z, nullptr}, {"CARTEECHELLE", &carte.scale, nullptr},
+    {"CARTEX", &carte.C.x, nullptr},
+    {"CARTEY", &carte.C.y, nullptr},
+    {"CARTEZ", &carte.C.z, nullptr},
+    {"CARTEECHELLE", &carte.scale, nullptr},
 };
 
 // Enough digits that strtod gives back the same double.
@@ -60,7 +71,17 @@ bool sauvable(const char* cmd, char* pourquoi, size_t taille) {
         const donnee& o = tab.td[i];
         if (!std::isfinite(o.valeur) || !std::isfinite(o.sigma) || !std::isfinite(o.facteur)) {
             snprintf(pourquoi, taille,
-                     "# %s: l'observation %d a une valeur non finie: commande refusee\n", cmd, i + 1);
+                     "# %s: l'observation %d a une valeur non finie: commande refusee\n", cmd,
+                     i + 1);
+            return false;
+        }
+    }
+    for (int j = 0; j < tab.ndh; j++) {
+        const denivelee& d = tab.tdh[j];
+        if (!std::isfinite(d.valeur) || !std::isfinite(d.sigma)) {
+            snprintf(pourquoi, taille,
+                     "# %s: la denivelee DH(%s,%s) a une valeur non finie: commande refusee\n", cmd,
+                     tab.tp[d.p1].nom, tab.tp[d.p2].nom);
             return false;
         }
     }
@@ -133,10 +154,26 @@ void observations(FILE* f, const reglage& coef) {
     }
 }
 
+// The height differences in table order, each with its sigma as entered (0:
+// SIGMADH applies), after the observations: they go on with their numbers.
+void denivelees(FILE* f) {
+    for (int j = 0; j < tab.ndh; j++) {
+        const denivelee& d = tab.tdh[j];
+        fprintf(f, "DH(%s,%s)=", tab.tp[d.p1].nom, tab.tp[d.p2].nom);
+        fprintf(f, EXACT, d.valeur);
+        nombre(f, "~", d.sigma);
+        putc('\n', f);
+    }
+}
+
 void etat(FILE* f, const char* mot) {
     for (int i = 0; i < tab.np; i++) {
         const point& p = tab.tp[i];
-        if (p.z != INCONNU && !p.zdonne) fprintf(f, "%s(ZDONNE,%s)=0\n", mot, p.nom);
+        // Z(P)= makes the height given: a computed one, or one made up, says so.
+        if (p.z != INCONNU && p.zcalcule)
+            fprintf(f, "%s(ZCALCULE,%s)=1\n", mot, p.nom);
+        else if (p.z != INCONNU && !p.zdonne)
+            fprintf(f, "%s(ZDONNE,%s)=0\n", mot, p.nom);
         if (p.ninc < 0) continue;
         fprintf(f, "%s(NINC,%s)=%d\n", mot, p.nom, p.ninc);
         const coord& e = res.estim[p.ninc];
@@ -165,6 +202,8 @@ void etat(FILE* f, const char* mot) {
             putc('\n', f);
         }
     }
+    for (int j = 0; j < tab.ndh; j++)
+        if (!en_usage(tab.tdh[j])) fprintf(f, "%s(ECARTEE,%d)=1\n", mot, tab.nd + j + 1);
 }
 
 // The whole text of val as a number (what the resolution leaves may be
@@ -180,6 +219,14 @@ bool entier(const char* t, long bas, long haut, long* n) {
     char* fin;
     *n = strtol(t, &fin, 10);
     return fin != t && *fin == 0 && *n >= bas && *n <= haut;
+}
+
+// ", N denivelees" for the survey's lines, or nothing when it has none.
+const char* denivelees_texte() {
+    static char t[40];
+    if (tab.ndh == 0) return "";
+    snprintf(t, sizeof t, ", %d denivelee%s", tab.ndh, tab.ndh > 1 ? "s" : "");
+    return t;
 }
 
 }  // namespace
@@ -202,17 +249,21 @@ void cmd_sauver(const commande& c) {
     }
     FILE* f = e.f;
     const reglage* coef = nullptr;
-    fprintf(f, "# Releve de tavelo: %d points, %d observations; relire avec LIRE dans une session neuve\n",
-            tab.np, tab.nd);
+    fprintf(f,
+            "# Releve de tavelo: %d points, %d observations%s; relire avec LIRE dans une session "
+            "neuve\n",
+            tab.np, tab.nd, denivelees_texte());
     ecrit_reglages(f, &coef);
     points(f);
     observations(f, *coef);
+    denivelees(f);
     etat(f, "ETAT");
     if (!ecriture_ferme(e, fichier)) {
         printf("# Releve non sauve: %s ne peut pas etre ecrit\n", fichier);
         return;
     }
-    affiche("# Releve sauve dans %s: %d points, %d observations\n", fichier, tab.np, tab.nd);
+    affiche("# Releve sauve dans %s: %d points, %d observations%s\n", fichier, tab.np, tab.nd,
+            denivelees_texte());
 }
 
 void cmd_etat(const commande& c) {
@@ -225,7 +276,14 @@ void cmd_etat(const commande& c) {
         tab.tp[cherchepoint(qui)].zdonne = v != 0;
         return;
     }
-    if (ok && strcmp(quoi, "NINC") == 0 && cherchepoint(qui) >= 0 && entier(c.val, -1, MAXPOINTS - 1, &n)) {
+    if (ok && strcmp(quoi, "ZCALCULE") == 0 && cherchepoint(qui) >= 0 && (v == 0 || v == 1)) {
+        point& p = tab.tp[cherchepoint(qui)];
+        p.zcalcule = v != 0;
+        if (p.zcalcule) p.zdonne = false;
+        return;
+    }
+    if (ok && strcmp(quoi, "NINC") == 0 && cherchepoint(qui) >= 0 &&
+        entier(c.val, -1, MAXPOINTS - 1, &n)) {
         tab.tp[cherchepoint(qui)].ninc = (int)n;
         return;
     }
@@ -247,8 +305,9 @@ void cmd_etat(const commande& c) {
                     return;
                 }
             }
-    if (ok && strcmp(quoi, "ECARTEE") == 0 && entier(qui, 1, tab.nd, &n) && (v == 0 || v == 1)) {
-        tab.td[n - 1].ecartee = v != 0;
+    if (ok && strcmp(quoi, "ECARTEE") == 0 && entier(qui, 1, tab.nd + tab.ndh, &n) &&
+        (v == 0 || v == 1)) {
+        (n <= tab.nd ? tab.td[n - 1].ecartee : tab.tdh[n - 1 - tab.nd].ecartee) = v != 0;
         return;
     }
     if (ok && strcmp(quoi, "RESIDU") == 0 && entier(qui, 1, tab.nd, &n)) {

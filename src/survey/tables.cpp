@@ -21,7 +21,7 @@ int numpoint(const char* nom) {
     strcpy(p.nom, nom);
     p.x = p.y = p.z = INCONNU;
     p.ninc = -1;
-    p.zdonne = false;
+    p.zdonne = p.zcalcule = false;
     return tab.np++;
 }
 

@@ -18,8 +18,9 @@ struct coord {
 struct point {
     char nom[MAXNOM + 1];
     double x, y, z;
-    int ninc;  // index among the points being computed, -1 when held fixed
-    bool zdonne;  // z was given (typed, read from a file), not made up by a computation
+    int ninc;       // index among the points being computed, -1 when held fixed
+    bool zdonne;    // z was given (typed, read from a file), not made up by a computation
+    bool zcalcule;  // z was computed by NIVELER from given heights; never with zdonne
 };
 
 // One observation: 'D' distance, 'A' angle (vertex p1, from p2 to p3), 'G' bearing.
@@ -37,6 +38,7 @@ struct denivelee {
     int p1, p2;
     double valeur;  // metres
     double sigma;   // metres, 0: the SIGMADH setting applies
+    bool ecartee;   // set aside: NIVELER skips it, it keeps its number
 };
 
 // The survey: the points, the observations and the height differences, in
@@ -67,12 +69,24 @@ int place_pour(int k, const char* const* noms);
 // 1 when one more observation fits; otherwise prints why and returns 0.
 int place_obs();
 
-// A computation writes the height z into p: the height stays given only when
-// it is the one given (the engine's estimates carry no height of their own).
+// A resolution writes the height z into p: the height stays given (or
+// computed by NIVELER) only when it is that one (the engine's estimates carry
+// no height of their own).
 inline void pose_z_calculee(point& p, double z) {
-    if (p.z != z) p.zdonne = false;
+    if (p.z != z) p.zdonne = p.zcalcule = false;
     p.z = z;
 }
+
+// NIVELER writes the height z into p: computed from given heights.
+inline void pose_z_nivelee(point& p, double z) {
+    p.z = z;
+    p.zdonne = false;
+    p.zcalcule = true;
+}
+
+// 1 when p's height was given or computed by NIVELER: the one the exports
+// write, as opposed to the 0 a resolution leaves.
+inline bool z_connue(const point& p) { return p.z != INCONNU && (p.zdonne || p.zcalcule); }
 
 // 1 when x and y are both known.
 int connu(coord c);
@@ -90,6 +104,7 @@ inline double sigma_effectif(const donnee& d) {
 // 0 for an observation set aside (ECARTER): every reader of the table skips
 // it as if it were removed, through this one test.
 inline bool en_usage(const donnee& o) { return !o.ecartee; }
+inline bool en_usage(const denivelee& d) { return !d.ecartee; }
 
 // The observations in use.
 int nd_en_usage();

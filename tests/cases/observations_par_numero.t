@@ -75,7 +75,7 @@ D(A,B)=100.000000~0.000000
 # OTER: 1.5 n'est pas un numero d'observation (un entier de 1 a 2)
 # ECARTER: -1 n'est pas un numero d'observation (un entier de 1 a 2)
 # REPRENDRE: A n'est pas un numero d'observation (un entier de 1 a 2)
-# OTER: X n'est pas un genre d'observation (D, ANGLE ou G)
+# OTER: X n'est pas un genre d'observation (D, ANGLE, G ou DH)
 # OTER(D,...) demande 2 points: commande refusee
 # OTER demande un numero d'observation: commande refusee
 # ECARTER demande un seul numero d'observation: commande refusee

@@ -58,15 +58,16 @@ std::string contenu(const char* fichier);
 uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
 
 // Every field of the state that a command can give or change, as numbers:
-// the points, the observations, the settings, what the last resolution left
+// the points, the observations, the height differences, the settings, what the last resolution left
 // (the estimates of its points, or every estimate) and, with residus, what
 // the last RESIDUS left. Equal vectors: the same state, bit for bit.
 std::vector<uint64_t> etat(bool estimations_toutes, bool residus = true) {
-    std::vector<uint64_t> v{(uint64_t)tab.np, (uint64_t)tab.nd};
+    std::vector<uint64_t> v{(uint64_t)tab.np, (uint64_t)tab.nd, (uint64_t)tab.ndh};
     for (int i = 0; i < tab.np; i++) {
         const point& p = tab.tp[i];
         for (const char* c = p.nom; *c; c++) v.push_back((unsigned char)*c);
-        v.insert(v.end(), {0, bits(p.x), bits(p.y), bits(p.z), (uint64_t)p.ninc, p.zdonne});
+        v.insert(v.end(),
+                 {0, bits(p.x), bits(p.y), bits(p.z), (uint64_t)p.ninc, p.zdonne, p.zcalcule});
         if (p.ninc >= 0)
             for (double e : {res.estim[p.ninc].x, res.estim[p.ninc].y, res.estim[p.ninc].z})
                 v.push_back(bits(e));
@@ -80,6 +81,12 @@ std::vector<uint64_t> etat(bool estimations_toutes, bool residus = true) {
                            bits(o.sigma), o.ecartee});
         if (residus) v.push_back(bits(rapport.residu[i]));
     }
+    for (int j = 0; j < tab.ndh; j++) {
+        const denivelee& d = tab.tdh[j];
+        v.insert(v.end(),
+                 {(uint64_t)d.p1, (uint64_t)d.p2, bits(d.valeur), bits(d.sigma), d.ecartee});
+    }
+    for (double d : {reg.sigmadh, reg.refraction}) v.push_back(bits(d));
     for (double d : {reg.h, reg.CL, reg.coef, reg.eps, reg.Tx, reg.paires, reg.sigmad, reg.sigmad1,
                      reg.sigmaangle, reg.eqstop, reg.ecartstop, reg.deplinit, reg.echelle,
                      reg.vitessedg, res.C.x, res.C.y, res.dmoy})
@@ -93,19 +100,22 @@ std::vector<uint64_t> etat(bool estimations_toutes, bool residus = true) {
 // A random survey session: known points at awkward coordinates, some with a
 // height, unknown points, distances, angles and bearings taken from true
 // positions with noise, with and without sigmas, weight factors and default
-// sigmas changed on the way, then computations, set-asides and removals.
+// sigmas changed on the way, height differences (numbered after the
+// observations), then computations, levellings, set-asides and removals.
 struct generateur {
     std::mt19937_64 g;
     std::vector<std::string> l;
     std::vector<double> x, y;  // true positions
     int nk = 0, nu = 0;
-    int nobs = 0;
+    int nobs = 0, ndh = 0;
 
     explicit generateur(uint64_t graine) : g(graine) {}
     double u(double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); }
     int n(int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); }
     bool p(double q) { return u(0, 1) < q; }
-    std::string nom(int i) { return i < nk ? "K" + std::to_string(i) : "P" + std::to_string(i - nk); }
+    std::string nom(int i) {
+        return i < nk ? "K" + std::to_string(i) : "P" + std::to_string(i - nk);
+    }
     std::string f(double v) {
         char t[40];
         snprintf(t, sizeof t, "%.12g", v);
@@ -129,13 +139,21 @@ struct generateur {
             if (c == a || c == b) return;
             double an = gis(b, c) - gis(b, a);
             if (an < 0) an += 400;
-            l.push_back("ANGLE(" + nom(a) + "," + nom(b) + "," + nom(c) + ")=" + f(an + u(-0.003, 0.003)) +
-                        sig(u(0.001, 0.005)));
+            l.push_back("ANGLE(" + nom(a) + "," + nom(b) + "," + nom(c) +
+                        ")=" + f(an + u(-0.003, 0.003)) + sig(u(0.001, 0.005)));
         } else {
             l.push_back("G(" + nom(a) + "," + nom(b) + ")=" + f(gis(a, b) + u(-0.003, 0.003)) +
                         sig(u(0.001, 0.005)));
         }
         nobs++;
+    }
+
+    // A height difference between any two points, with or without its sigma.
+    void denivelee() {
+        int a = n(0, nk + nu - 1), b = n(0, nk + nu - 1);
+        if (a == b) b = (a + 1) % (nk + nu);
+        l.push_back("DH(" + nom(a) + "," + nom(b) + ")=" + f(u(-20, 20)) + sig(u(0.001, 0.005)));
+        ndh++;
     }
 
     std::vector<std::string> session() {
@@ -158,19 +176,55 @@ struct generateur {
             observation();
         }
         if (p(0.3)) l.push_back("Z(P0)=" + f(u(50, 300)));
+        if (p(0.2)) l.push_back("SIGMADH=" + f(u(0.001, 0.005)));
+        for (int k = n(0, 4); k > 0; k--) denivelee();
         for (int k = n(1, 6); k > 0; k--) {
-            int i = nobs ? n(1, nobs) : 1;
-            switch (n(0, 11)) {
-                case 0: case 1: case 2: l.push_back("RESOUDRE"); break;
-                case 3: l.push_back("ECARTER(" + std::to_string(i) + ")"); break;
-                case 4: l.push_back("REPRENDRE(" + std::to_string(i) + ")"); break;
-                case 5: l.push_back("OTER(" + std::to_string(i) + ")"), nobs -= nobs > 0; break;
-                case 6: l.push_back("AJUSTER"); break;
-                case 7: l.push_back("RESIDUS"), l.push_back("PONDER"); break;
-                case 8: l.push_back("CALCULER(P0)"); break;
-                case 9: l.push_back("D(" + nom(0) + ",P0)?"); break;
-                case 10: l.push_back("SIGMAD=" + f(u(0.001, 0.005))); break;
-                default: observation();
+            int i = nobs + ndh ? n(1, nobs + ndh) : 1;
+            switch (n(0, 14)) {
+                case 0:
+                case 1:
+                case 2:
+                    l.push_back("RESOUDRE");
+                    break;
+                case 3:
+                    l.push_back("ECARTER(" + std::to_string(i) + ")");
+                    break;
+                case 4:
+                    l.push_back("REPRENDRE(" + std::to_string(i) + ")");
+                    break;
+                case 5:
+                    l.push_back("OTER(" + std::to_string(i) + ")");
+                    if (i > nobs)
+                        ndh -= ndh > 0;
+                    else
+                        nobs -= nobs > 0;
+                    break;
+                case 6:
+                    l.push_back("AJUSTER");
+                    break;
+                case 7:
+                    l.push_back("RESIDUS"), l.push_back("PONDER");
+                    break;
+                case 8:
+                    l.push_back("CALCULER(P0)");
+                    break;
+                case 9:
+                    l.push_back("D(" + nom(0) + ",P0)?");
+                    break;
+                case 10:
+                    l.push_back("SIGMAD=" + f(u(0.001, 0.005)));
+                    break;
+                case 11:
+                    l.push_back("NIVELER");
+                    break;
+                case 12:
+                    denivelee();
+                    break;
+                case 13:
+                    l.push_back("OTER(DH," + nom(0) + "," + nom(n(1, nk + nu - 1)) + ")");
+                    break;
+                default:
+                    observation();
             }
         }
         if (p(0.3)) l.push_back("RESIDUS");
@@ -181,7 +235,7 @@ struct generateur {
 constexpr int SESSIONS = 1000;
 
 class Releve : public testing::Test {
-protected:
+   protected:
     char dossier[64] = "/tmp/tavelo-releve-XXXXXX";
     std::string avant;
     void SetUp() override {
@@ -204,6 +258,7 @@ protected:
 std::vector<std::string> regards() {
     std::vector<std::string> q{"POINTS", "DONNEES", "OBSERVATIONS", "RESIDUS"};
     for (int k = 0; nom_reglage(k); k++) q.push_back(std::string(nom_reglage(k)) + "?");
+    q.push_back("NIVELER");
     q.push_back("AJUSTER");
     q.push_back("PRECISION");
     q.push_back("POINTS");
@@ -212,13 +267,21 @@ std::vector<std::string> regards() {
 
 TEST_F(Releve, SauverPuisLireRendLeReleveAuBitPres) {
     size_t octets = 0;
+    int avec_dh = 0, avec_calculees = 0;  // sessions that reach the heights
     for (int s = 0; s < SESSIONS; s++) {
         remise_a_zero();
         std::vector<std::string> lignes = generateur(1000 + s).session();
         lignes.push_back("SAUVER(S.TXT)");
         std::string sortie = tape(lignes);
-        ASSERT_NE(sortie.find("# Releve sauve dans S.TXT"), std::string::npos) << "session " << s << sortie;
+        ASSERT_NE(sortie.find("# Releve sauve dans S.TXT"), std::string::npos)
+            << "session " << s << sortie;
         std::vector<uint64_t> ici = etat(false);
+        avec_dh += tab.ndh > 0;
+        for (int i = 0; i < tab.np; i++)
+            if (tab.tp[i].zcalcule) {
+                avec_calculees++;
+                break;
+            }
         std::string vu = tape(regards());
         FILE* f = fopen("S.TXT", "rb");
         ASSERT_TRUE(f);
@@ -231,7 +294,12 @@ TEST_F(Releve, SauverPuisLireRendLeReleveAuBitPres) {
         ASSERT_EQ(ecart_de(etat(false), ici), -1) << "session " << s << "\n" << contenu("S.TXT");
         ASSERT_EQ(tape(regards()), vu) << "session " << s;
     }
-    printf("%d sessions, %zu octets sauves en moyenne\n", SESSIONS, octets / SESSIONS);
+    printf(
+        "%d sessions, %zu octets sauves en moyenne, %d avec des denivelees, %d avec des hauteurs "
+        "nivelees\n",
+        SESSIONS, octets / SESSIONS, avec_dh, avec_calculees);
+    EXPECT_GT(avec_dh, SESSIONS / 2);
+    EXPECT_GT(avec_calculees, SESSIONS / 20);
 }
 
 TEST_F(Releve, AnnulerJusquAuDebutPuisRetablirRepassentParLesMemesEtats) {
@@ -254,7 +322,8 @@ TEST_F(Releve, AnnulerJusquAuDebutPuisRetablirRepassentParLesMemesEtats) {
         ASSERT_EQ(etapes_annulables(), m) << "session " << s;
         etapes += (size_t)m;
         memoire += memoire_historique();
-        if (m > 0 && memoire_historique() / (size_t)m > plus_grande) plus_grande = memoire_historique() / (size_t)m;
+        if (m > 0 && memoire_historique() / (size_t)m > plus_grande)
+            plus_grande = memoire_historique() / (size_t)m;
         for (int k = m - 1; k >= 0; k--) {
             std::string dit = tape({"ANNULER"});
             ASSERT_EQ(dit.rfind("# Annule: ", 0), 0u) << dit;
@@ -288,10 +357,13 @@ std::string lecteurs() {
     std::vector<std::string> q;
     for (const char* a : {"SIMULT", "2", "EXP", "DG", "PA", "29"})
         q.insert(q.end(), {std::string("ALGO=") + a, "RESOUDRE", "RESIDUS", "ANNULER"});
-    q.insert(q.end(), {"ALGO=SIMULT", "DONNEES", "V0(K0,K1)", "V0NP(K0,K1)", "ANGLE1(K1,K0,K2)",
-                       "CHEMIN(K1,K0,P0,K1,K0)", "CALCULER(P0)", "ANNULER", "CSPI()", "ANNULER",
-                       "AJUSTER", "PRECISION", "RESIDUS", "PONDER", "DONNEES", "V0C(K0,K1)",
-                       "DONNEES", "ECRIREOBS(O.TXT)", "ECRIREDXF(D.DXF)", "ECRIRECSV(C.CSV)"});
+    q.insert(q.end(), {"ALGO=SIMULT",      "DONNEES",          "V0(K0,K1)",
+                       "V0NP(K0,K1)",      "ANGLE1(K1,K0,K2)", "CHEMIN(K1,K0,P0,K1,K0)",
+                       "CALCULER(P0)",     "ANNULER",          "CSPI()",
+                       "ANNULER",          "AJUSTER",          "PRECISION",
+                       "RESIDUS",          "PONDER",           "DONNEES",
+                       "V0C(K0,K1)",       "DONNEES",          "ECRIREOBS(O.TXT)",
+                       "ECRIREDXF(D.DXF)", "ECRIRECSV(C.CSV)"});
     std::string t = tape(q);
     for (const char* f : {"O.TXT", "D.DXF", "C.CSV"}) {
         t += contenu(f);
@@ -331,7 +403,8 @@ TEST_F(Releve, UneObservationEcarteeSeLitCommeJamaisEntree) {
         lignes.insert(lignes.begin(), "X(P0)=-1000000000");
         fin++;
         for (size_t i = 0; i < fin; i++) {
-            bool obs = lignes[i][0] == 'D' || lignes[i][0] == 'G' || lignes[i].rfind("ANGLE", 0) == 0;
+            bool obs = (lignes[i][0] == 'D' && lignes[i][1] != 'H') || lignes[i][0] == 'G' ||
+                       lignes[i].rfind("ANGLE", 0) == 0;
             if (obs && std::hash<std::string>{}(lignes[i]) % 3 == 0) ou = i + 1, avant = nobs + 1;
             nobs += obs;
         }
@@ -341,12 +414,15 @@ TEST_F(Releve, UneObservationEcarteeSeLitCommeJamaisEntree) {
         std::string sans = lecteurs();
 
         // A blunder of each kind in turn, set aside as soon as it is entered.
-        const char* fautes[] = {"D(K0,P0)=1234.5~0.001", "ANGLE(K1,P0,K0)=321~0.001", "G(P0,K1)=7.5"};
+        const char* fautes[] = {"D(K0,P0)=1234.5~0.001", "ANGLE(K1,P0,K0)=321~0.001",
+                                "G(P0,K1)=7.5"};
         std::vector<std::string> avec = lignes;
-        avec.insert(avec.begin() + (long)ou, {fautes[s % 3], "ECARTER(" + std::to_string(avant + 1) + ")"});
+        avec.insert(avec.begin() + (long)ou,
+                    {fautes[s % 3], "ECARTER(" + std::to_string(avant + 1) + ")"});
         remise_a_zero();
         std::string dit = tape(avec);
-        ASSERT_NE(dit.find("# Observation " + std::to_string(avant + 1) + " ecartee"), std::string::npos)
+        ASSERT_NE(dit.find("# Observation " + std::to_string(avant + 1) + " ecartee"),
+                  std::string::npos)
             << dit;
         EXPECT_EQ(sans_numeros(lecteurs()), sans_numeros(sans)) << "session " << s;
     }
