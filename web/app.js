@@ -48,11 +48,27 @@ function texte(b) {
   return s;
 }
 
-// Output: gathered byte by byte, shown at the next frame.
+// Output: gathered byte by byte, shown at the next frame. The console is made
+// of blocks of whole lines, a block a frame, so that the browser lays out only
+// what was added however long the console grows.
 function sortie(octet, erreur) {
   if (!erreur) ETAT.octets.push(octet);  // every byte printed, for the tests
   ETAT.sortie.push(erreur ? octet | 0x100 : octet);
   if (ETAT.sortie.length === 1) requestAnimationFrame(montre);
+}
+const ECRAN = {blocs: [], ouvert: false, car: 0};  // blocks [element, characters]; the last one's line unfinished
+function ecran(noeud, t) {
+  const e = ECRAN;
+  if (!e.blocs.length || !e.ouvert) {
+    const d = document.createElement("div");
+    $("sortie").appendChild(d);
+    e.blocs.push([d, 0]);
+  }
+  const dernier = e.blocs[e.blocs.length - 1];
+  dernier[0].appendChild(noeud);
+  dernier[1] += t.length;
+  e.car += t.length;
+  e.ouvert = !t.endsWith("\n");
 }
 function montre() {
   const pre = $("sortie"), bas = pre.scrollTop + pre.clientHeight >= pre.scrollHeight - 4;
@@ -67,14 +83,18 @@ function montre() {
       const e = document.createElement("span");
       e.className = "err";
       e.textContent = t;
-      pre.appendChild(e);
-    } else pre.appendChild(document.createTextNode(t));
+      ecran(e, t);
+    } else ecran(document.createTextNode(t), t);
     i = j;
   }
   ETAT.sortie = [];
-  // The console keeps the last MAXECRAN characters on screen (the program's
-  // bytes are all in ETAT.octets and in the journal).
-  while (pre.textContent.length > MAXECRAN && pre.firstChild) pre.removeChild(pre.firstChild);
+  // The console keeps about the last MAXECRAN characters on screen (the
+  // program's bytes are all in ETAT.octets and in the journal).
+  while (ECRAN.car > MAXECRAN && ECRAN.blocs.length > 1) {
+    const [d, n] = ECRAN.blocs.shift();
+    d.remove();
+    ECRAN.car -= n;
+  }
   if (bas) pre.scrollTop = pre.scrollHeight;
 }
 
@@ -90,13 +110,24 @@ function tape(ligne) {
   e.className = "tape";
   e.textContent = ligne + "\n";
   montre();
-  $("sortie").appendChild(e);
+  ecran(e, e.textContent);
   ETAT.file.push(octets(ligne + "\n"));
   donne();
+}
+// The program counts the lines it asks for: each one asked means that a command
+// has ended, whose files go to IndexedDB before the next one runs.
+let demandes = 0;
+function commandes_finies() {
+  const n = ETAT.mod._tavelo_demandes();
+  if (n !== demandes) {
+    demandes = n;
+    sauve();
+  }
 }
 function donne() {
   const m = ETAT.mod;
   if (!m || ETAT.fini || !ETAT.file.length) return;
+  commandes_finies();
   const i32 = new Int32Array(memoire()), n = m._tavelo_tape_n() >> 2;
   if (Atomics.load(i32, n) !== -1) return;  // the last one not yet taken
   // Every line that waits, as many as the program's buffer holds (at least one).
@@ -120,7 +151,7 @@ function donne() {
   }
 }
 function attend_ligne() {
-  return new Promise((r) => { ETAT.attente = r; peint(); sauve(); donne(); });
+  return new Promise((r) => { ETAT.attente = r; peint(); commandes_finies(); donne(); });
 }
 
 // History of typed lines, across visits, in the browser's local storage.
@@ -159,14 +190,13 @@ function arret() {
 }
 $("arret").onclick = arret;
 
-// The picture: what changed since the last look, at most every 40 ms.
+// The picture: what changed since the last look, at most every 40 ms. The page
+// only looks (see fenetre_web.cpp): its thread never waits on the program's.
 const ctx = $("dessin").getContext("2d");
 function peint() {
   const m = ETAT.mod;
-  if (!m) return;
-  if (!ETAT.zone) ETAT.zone = m._malloc(16);
-  if (!m._tavelo_image(ETAT.zone)) return;
-  const z = new Int32Array(memoire(), ETAT.zone, 4), [x0, y0, x1, y1] = z;
+  if (!m || !m._tavelo_image()) return;
+  const [x0, y0, x1, y1] = new Int32Array(memoire(), m._tavelo_zone(), 4);
   const w = x1 - x0, h = y1 - y0, img = ctx.createImageData(w, h), d = img.data;
   const p = new Uint32Array(memoire(), m._tavelo_copie(), 544 * 375);
   for (let y = 0; y < h; y++)
@@ -175,20 +205,30 @@ function peint() {
       d[k] = (v >> 16) & 0xff; d[k + 1] = (v >> 8) & 0xff; d[k + 2] = v & 0xff; d[k + 3] = 255;
     }
   ctx.putImageData(img, x0, y0);
+  m._tavelo_peinte();
 }
 
 // Files: the program's folder is in IndexedDB, written back whenever it may
-// have changed (and at least twice a second while the program runs).
-let ecrit = Promise.resolve(), sauvegarde = false;
+// have changed: at the end of every command, and at least twice a second while
+// the program runs. A change made while a write-back runs gets one of its own.
+let ecrit = Promise.resolve(), sauvegarde = false, encore = false;
 function sauve() {
   const m = ETAT.mod;
-  if (!m || sauvegarde) return ecrit;
+  if (!m) return ecrit;
+  if (sauvegarde) {
+    encore = true;
+    return ecrit;
+  }
   sauvegarde = true;
   ecrit = new Promise((r) => m.FS.syncfs(false, (err) => {
     sauvegarde = false;
     if (err) stockage(err);
     liste();
     r();
+    if (encore) {
+      encore = false;
+      sauve();
+    }
   }));
   return ecrit;
 }
@@ -282,14 +322,12 @@ function demarre() {
     $("etat").textContent = ETAT.fils ? "" : "un seul fil";
     liste();
     m.callMain([]);
-    // Each command's files go to IndexedDB as soon as the program waits for the next line.
-    let attendait = 0;
+    // Each command's files go to IndexedDB once it has ended, however soon the
+    // next line is given: the program counts the lines it asked for.
     setInterval(() => {
       peint();
+      commandes_finies();
       donne();
-      const a = m._tavelo_attend();
-      if (a && !attendait) sauve();
-      attendait = a;
     }, 40);
     setInterval(() => { if (!ETAT.fini) sauve(); }, 500);
     $("ligne").focus();

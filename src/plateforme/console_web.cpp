@@ -16,6 +16,7 @@
 
 #ifdef __EMSCRIPTEN_PTHREADS__
 #include <emscripten/threading.h>
+#include <pthread.h>
 #endif
 
 int web_node() {
@@ -23,29 +24,55 @@ int web_node() {
     return n;
 }
 
+// Typed lines, their line ends included, as the page puts them: n bytes, -1
+// while the page has none for the program, -2 at the end of the console input.
+constexpr int MAXTAPE = 1 << 18;
+static char tape[MAXTAPE + 1];
+static std::atomic<int> tape_n{-1};
+static std::atomic<int> attend{0};    // 1 while the program waits for a line
+static std::atomic<int> demandes{0};  // lines asked for: each one ends a command
+
+#ifdef __EMSCRIPTEN_PTHREADS__
+// In a page with threads every write of the program is carried out by the
+// page's thread, a round trip each: standard output is kept in a buffer,
+// written out every 40 ms while a command runs and before each line is read.
+static char tampon[1 << 16];
+static void* vidange(void*) {
+    for (;;) {
+        while (attend.load() == 1) emscripten_futex_wait(&attend, 1, INFINITY);
+        emscripten_futex_wait(&attend, 0, 40);
+        fflush(stdout);
+    }
+    return nullptr;
+}
+#endif
+
 void console_prepare() {
     // emscripten's file mode mask starts at 0777, which would give every file
     // written mode 0000: under node the process's own mask, in a page the usual one.
     int masque = web_node() ? EM_ASM_INT({ return process.umask(); }) : 022;
     umask((mode_t)masque);
+#ifdef __EMSCRIPTEN_PTHREADS__
+    pthread_t t;
+    if (!web_node() && setvbuf(stdout, tampon, _IOFBF, sizeof tampon) == 0) {
+        if (pthread_create(&t, nullptr, vidange, nullptr) == 0)
+            pthread_detach(t);
+        else
+            setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);  // nothing to write it out: lines then
+    }
+#endif
 }
 
 void console_complete(char* (*)(const char*, bool, int)) {}
 
 int console_editee() { return web_node() ? 0 : 1; }
 
-// Typed lines, their line ends included, as the page puts them: n bytes, -1
-// while the page has none for the program, -2 at the end of the console input.
-constexpr int MAXTAPE = 1 << 18;
-static char tape[MAXTAPE + 1];
-static std::atomic<int> tape_n{-1};
-static std::atomic<int> attend{0};  // 1 while the program waits for a line
-
 extern "C" {
 EMSCRIPTEN_KEEPALIVE char* tavelo_tape() { return tape; }
 EMSCRIPTEN_KEEPALIVE int* tavelo_tape_n() { return (int*)&tape_n; }
 EMSCRIPTEN_KEEPALIVE int tavelo_tape_max() { return MAXTAPE; }
 EMSCRIPTEN_KEEPALIVE int tavelo_attend() { return attend.load(); }
+EMSCRIPTEN_KEEPALIVE int tavelo_demandes() { return demandes.load(); }
 }
 
 #ifndef __EMSCRIPTEN_PTHREADS__
@@ -58,10 +85,12 @@ EM_ASYNC_JS(void, attend_ligne, (), { await Module["tavelo_attend_ligne"](); });
 const char* console_lire() {
     static char ligne[MAXTAPE + 1];
     static int lu = 0;  // bytes of tape already given
+    demandes.fetch_add(1);
     int n = tape_n.load();
     if (n < 0 || lu >= n) {
         if (n >= 0) tape_n.store(-1);  // all given: the page may put the next ones
         lu = 0;
+        fflush(stdout);
         attend.store(1);
         for (;;) {
             n = tape_n.load();
@@ -73,6 +102,9 @@ const char* console_lire() {
 #endif
         }
         attend.store(0);
+#ifdef __EMSCRIPTEN_PTHREADS__
+        emscripten_futex_wake(&attend, 1);
+#endif
         if (n == -2) return nullptr;
         if (n > MAXTAPE) n = MAXTAPE;
     }

@@ -77,9 +77,9 @@ EM_JS(void, texte_page, (int x, int y, const char* texte, uint32_t* image, int l
     HEAP32[(z >> 2) + 3] = y + h + 3;
 });
 
-extern "C" EMSCRIPTEN_KEEPALIVE int* tavelo_noms(int* n) {
-    *n = nnoms;
-    return &noms[0][0];
+extern "C" {
+EMSCRIPTEN_KEEPALIVE int tavelo_nnoms() { return nnoms; }
+EMSCRIPTEN_KEEPALIVE int* tavelo_noms() { return &noms[0][0]; }
 }
 
 zone rendu_texte(int x, int y, const char* texte) {
