@@ -8,8 +8,10 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 WIN_BUILD ?= build-win
 WEB_BUILD ?= build-web
-# The page's programs: st (one thread) and mt (threads, for a host that sends COOP/COEP).
+# The page's programs: st (one thread) and mt (threads, for a host that sends COOP/COEP);
+# the page test needs both. WEB_SESSIONS: random sessions of each edition against Linux.
 WEB_FLAVOURS ?= st mt
+WEB_SESSIONS ?= 1000
 
 .PHONY: all run test test-release test-sanitize test-fuzz test-windows deps deps-windows build \
 	windows install bench clean web web-serve test-web test-web-page deps-web
@@ -32,7 +34,7 @@ run:
 	else $(MAKE) --no-print-directory build; fi
 	@$(BUILD)/tavelo
 
-test: test-release test-windows test-web test-sanitize test-fuzz
+test: test-release test-windows test-web test-web-page test-sanitize test-fuzz
 
 test-release: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE "windows|web|web-page"
@@ -100,15 +102,18 @@ web-serve: web
 	@python3 tools/web/serveur.py dist/web $(WEB_PORT)
 
 # The web build: the transcript cases and random sessions under node against the
-# Linux build, the page in headless Chromium; skipped, and said so, without them.
+# Linux build; skipped, and said so, without emscripten.
 test-web: build web
-	@cmake -S . -B $(BUILD) -DTAVELO_WEB_BUILD=$(abspath $(WEB_BUILD)) >/dev/null
+	@cmake -S . -B $(BUILD) -DTAVELO_WEB_BUILD=$(abspath $(WEB_BUILD)) -DTAVELO_WEB_SESSIONS=$(WEB_SESSIONS) >/dev/null
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^web$$'
 
-# The page in headless Chromium (chromium-headless-shell), against the Linux build.
+# The page in headless Chromium (chromium-headless-shell), against the Linux build;
+# skipped, and said so, without Chromium or without the page.
 test-web-page: build web
 	@cmake -S . -B $(BUILD) -DTAVELO_WEB_BUILD=$(abspath $(WEB_BUILD)) >/dev/null
-	@cd $(BUILD) && ctest --output-on-failure -L web-page
+	@if [ -x /usr/lib/chromium/chromium-headless-shell ] || [ -x /usr/lib/chromium/chromium ]; then \
+	  cd $(BUILD) && ctest --output-on-failure -L web-page; \
+	else echo "tavelo: no chromium-headless-shell: page test skipped"; fi
 
 # Benchmarks on the Release build; BENCH_ARGS goes to the program (--tout adds
 # the 200-point network, --benchmark_filter=REGEX picks benchmarks); then the

@@ -300,6 +300,10 @@ function demarre() {
       m.addRunDependency("fichiers");
       m.FS.syncfs(true, (err) => {
         if (err) stockage(err);
+        // The browser may close the database under the page (its data cleared,
+        // storage reclaimed): every write after that is refused.
+        const db = m.IDBFS.dbs[DOSSIER];
+        if (db) db.addEventListener("close", () => stockage({name: "close"}));
         m.removeRunDependency("fichiers");
       });
     }],

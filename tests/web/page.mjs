@@ -20,9 +20,11 @@ import {CHROMIUM, lance, navigateur, page, termine} from "./cdp.mjs";
 
 const [dist, natif, sources] = process.argv.slice(2);
 const chromium = CHROMIUM.find((c) => existsSync(c));
-if (!existsSync(join(dist || "", "index.html")) || !chromium || typeof WebSocket === "undefined") {
+const deux = ["tavelo-mt.wasm", "tavelo-ancien-st.wasm"].every((n) => existsSync(join(dist || "", n)));
+if (!deux || !chromium || typeof WebSocket === "undefined") {
   console.log("tavelo: page test skipped: " + (!chromium ? "no chromium-headless-shell" :
-              typeof WebSocket === "undefined" ? "node has no WebSocket" : "no dist/web (make web)"));
+              typeof WebSocket === "undefined" ? "node has no WebSocket" :
+              "no dist/web with both programs, mt and st (make web)"));
   process.exit(77);
 }
 const attente = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -180,7 +182,7 @@ async function temoin(port) {
       try {
         return await fn();
       } finally {
-        for (const sid of [undefined, ...fils.keys()]) await d.envoie("Debugger.enable", {}, 5000, sid).catch(() => {});
+        for (const sid of tous) await d.envoie("Debugger.enable", {}, 5000, sid).catch(() => {});
       }
     },
     async dit() {
@@ -218,8 +220,7 @@ function bruite(ninc, nobs) {
   const prog = `import random, sys; sys.path.insert(0, ${JSON.stringify(join(sources, "tests/outils"))})
 import reseau_bruite
 print("\\n".join(reseau_bruite.reseau(random.Random(26), ${ninc}, ${nobs})))`;
-  return spawnSync("python3", ["-c", prog]).stdout.toString().split("\n").filter(sansFin)
-    .map((l) => l.replace(/\bP(\d+)/g, "Q$1").replace(/\bK(\d+)/g, "R$1"));  // names no earlier file made
+  return spawnSync("python3", ["-c", prog]).stdout.toString().split("\n").filter(sansFin);
 }
 const banc = (ninc, nobs) => spawnSync("python3", [join(sources, "bench/reseau.py"), String(ninc), String(nobs)])
   .stdout.toString().split("\n").filter(sansFin);
@@ -420,8 +421,9 @@ try {
       chargeCache = await s.ouvre(url);
       const a = (await s.sortie()).length;
       await s.tape(["h=5", "h?"]);
-      horsLigne = (await s.sortie()).subarray(a).toString("latin1") === "H=5.000000\n" &&
-                  (await s.fichiers()).includes("POINTS.TXT");
+      const sortie = (await s.sortie()).subarray(a).toString("latin1"), fichiers = await s.fichiers();
+      horsLigne = sortie === "H=5.000000\n" && fichiers.includes("POINTS.TXT");
+      raison = JSON.stringify(sortie) + "; files: " + fichiers.join(" ");
     } catch (e) { raison = e.message; }
     verifie("served again with the network cut, after a first visit, the page works and has its files", horsLigne, raison);
   });
