@@ -83,13 +83,7 @@ bool ecartee_par_son_poids(int exclue) { return exclue == FACTEUR_NUL || exclue 
 
 // One line for each observation of model m that its sigma or weight leaves
 // out, with the cause, as PRECISION names them.
-void nomme_ecartees(const modele_lin& m) {
-    char nom[MAXNOMOBS];
-    for (int i = 0; i < m.nobs; i++)
-        if (ecartee_par_son_poids(m.ligne[i].exclue))
-            affiche("# %s ecartee: %s\n", nom_obs(i, nom, sizeof nom),
-                    texte_exclusion(m.ligne[i].exclue));
-}
+void nomme_ecartees(const modele_lin& m) { nomme_exclues(m, ecartee_par_son_poids); }
 
 // 1 when every unknown point has two observations in the model at t;
 // otherwise those that have fewer are named, apart those that observations

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "adjust/ecart.h"
+#include "moindres/lineaire.h"
 #include "moindres/normales.h"
 #include "moindres/placement_etat.h"
 #include "survey/geometrie.h"
@@ -76,29 +77,21 @@ double terme(const donnee& o, coord a, coord b, coord c) {
 
 // What the observations of ip whose other points are placed add to the
 // misfit with ip at c, as the misfit weighs them.
-double accord(int ip, coord c) {
+// The observations of ip whose other points are placed, with ip at c, summed
+// as the misfit weighs them; only those that a model can weigh when pesables.
+static double somme_termes_de(int ip, coord c, bool pesables) {
     double s = 0;
     for (int k = pl.debut[ip]; k < pl.debut[ip + 1]; k++) {
         const donnee& o = tab.td[pl.obs[k]];
-        if (o.facteur <= 0 || !autres_places(o, ip)) continue;
+        if (o.facteur <= 0 || (pesables && !pesable(o)) || !autres_places(o, ip)) continue;
         s += terme(o, pos(o.p1, ip, c), pos(o.p2, ip, c), pos(o.p3, ip, c));
     }
     return s;
 }
 
-// As accord, but without the observations that a sigma of 0 or a weight
-// factor of 0 or less leaves out of a model (their terms are no numbers).
-double accord_en_usage(int ip, coord c) {
-    double s = 0;
-    for (int k = pl.debut[ip]; k < pl.debut[ip + 1]; k++) {
-        const donnee& o = tab.td[pl.obs[k]];
-        double sg = sigma_ecart(o), poids = o.facteur / (sg * sg);
-        if (!(poids > 0) || !std::isfinite(poids) || !std::isfinite(o.valeur)) continue;
-        if (!autres_places(o, ip)) continue;
-        s += terme(o, pos(o.p1, ip, c), pos(o.p2, ip, c), pos(o.p3, ip, c));
-    }
-    return s;
-}
+double accord(int ip, coord c) { return somme_termes_de(ip, c, false); }
+
+double accord_en_usage(int ip, coord c) { return somme_termes_de(ip, c, true); }
 
 // The locus that observation o puts ip on; 0 when it gives none.
 int lieu_de(const donnee& o, int ip, lieu* l) {

@@ -166,3 +166,15 @@ const char* texte_exclusion(int e) {
     }
     return "";
 }
+
+bool pesable(const donnee& o) {
+    double sg = sigma_ecart(o), poids = o.facteur / (sg * sg);
+    return o.facteur > 0 && poids > 0 && std::isfinite(poids) && std::isfinite(o.valeur);
+}
+
+void nomme_exclues(const modele_lin& m, bool (*nommee)(int exclue)) {
+    char nom[MAXNOMOBS];
+    for (int i = 0; i < m.nobs; i++)
+        if (nommee(m.ligne[i].exclue))
+            affiche("# %s ecartee: %s\n", nom_obs(i, nom, sizeof nom), texte_exclusion(m.ligne[i].exclue));
+}

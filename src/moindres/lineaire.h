@@ -62,3 +62,11 @@ const char* nom_obs(int i, char* texte, size_t taille);
 
 // Why an observation is left out, as the comment line that names it says it.
 const char* texte_exclusion(int e);
+
+// 1 when observation o has a weight factor above 0 and a finite weight and
+// value: a model can weigh it wherever its points stand.
+bool pesable(const donnee& o);
+
+// One comment line for each observation of m left out for a cause that
+// nommee accepts: "# D(A,B) ecartee: <cause>".
+void nomme_exclues(const modele_lin& m, bool (*nommee)(int exclue));

@@ -311,12 +311,8 @@ void cmd_precision(const commande&) {
         return;
     }
     pr.cov_valide = true;
+    nomme_exclues(modele, [](int e) { return e != DEDANS && e != ECARTEE; });
     char nom[MAXNOMOBS];
-    for (int i = 0; i < tab.nd; i++) {
-        int e = modele.ligne[i].exclue;
-        if (e != DEDANS && e != ECARTEE)
-            affiche("# %s ecartee: %s\n", nom_obs(i, nom, sizeof nom), texte_exclusion(e));
-    }
     affiche("# Precision: %d observations, %d inconnues, surabondance %d\n", rp.n, rp.u, rp.r);
     if (rp.r > 0)
         affiche("# Sigma0=%lf chi2=%lf [%lf, %lf] %s\n", sqrt(rp.chi2 / rp.r), rp.chi2, rp.bas,
